@@ -1,0 +1,30 @@
+# Installs the Debian packages that are missing from the given list; sourced by run.sh and test.sh.
+
+# What building and running the program needs.
+LINGXI_BUILD_PACKAGES=(
+    g++ cmake make pkgconf
+    qt6-base-dev libgl-dev
+    libjpeg62-turbo-dev
+    fonts-arphic-uming
+)
+# What the tests need on top: GoogleTest, an X server, a window manager, input and screen tools.
+LINGXI_TEST_PACKAGES=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb openbox xdotool x11-utils libx11-dev libxtst-dev
+    libc-bin procps
+)
+
+lingxi_install_missing() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    ((${#missing[@]} == 0)) && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq &&
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+            "${missing[@]}" >/dev/null
+}
