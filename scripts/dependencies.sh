@@ -10,7 +10,7 @@ LINGXI_BUILD_PACKAGES=(
 # What the tests need on top: GoogleTest, an X server, a window manager, input and screen tools.
 LINGXI_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb openbox xdotool x11-utils libx11-dev libxtst-dev
+    xvfb openbox xdotool x11-utils libx11-dev libxtst-dev libxfixes-dev
     libc-bin procps
 )
 

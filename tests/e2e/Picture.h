@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace lingxi::e2e {
+
+struct Rgb {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const Rect&) const = default;
+};
+
+// Pixels read back from the screen, row by row from the top-left corner.
+class Picture {
+  public:
+    Picture(int width, int height, std::vector<Rgb> pixels);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    Rgb At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    Picture Part(const Rect& area) const;
+    bool operator==(const Picture&) const = default;
+
+    bool SaveAsPng(const std::filesystem::path& file) const;
+
+  private:
+    int width;
+    int height;
+    std::vector<Rgb> pixels;
+};
+
+// True when every channel lies within `tolerance` of the wanted colour.
+bool IsNear(Rgb pixel, Rgb wanted, int tolerance);
+
+// How many pixels are near `ink` in `now` but were not in `before`: the strokes of a text in
+// that colour drawn over a picture that may hold such pixels of its own.
+int NewPixelsNear(const Picture& now, const Picture& before, Rgb ink);
+
+// How many different colours the picture holds.
+std::size_t CountColours(const Picture& picture);
+
+}  // namespace lingxi::e2e

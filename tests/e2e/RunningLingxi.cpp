@@ -1,0 +1,106 @@
+#include "RunningLingxi.h"
+
+#include <X11/keysym.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <stdexcept>
+
+#include "Waiting.h"
+
+namespace lingxi::e2e {
+
+namespace {
+
+// Records its arguments as one line and ends at once, as xdg-open does after handing the
+// address to a browser.
+void WriteStandInOpener(const std::filesystem::path& folder, const std::filesystem::path& record) {
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path script = folder / "xdg-open";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" << record.string() << "'\n";
+    chmod(script.c_str(), 0755);
+}
+
+}  // namespace
+
+RunningLingxi::RunningLingxi(int screenWidth, int screenHeight)
+    : folder(std::make_unique<TemporaryFolder>()),
+      desktop(std::make_unique<VirtualDesktop>(screenWidth, screenHeight, folder->Path())),
+      x(std::make_unique<XConnection>(desktop->DisplayName())) {
+    const std::filesystem::path standIns = folder->Path() / "bin";
+    WriteStandInOpener(standIns, folder->Path() / "opened");
+    program = std::make_unique<ChildProcess>(ChildProcess::Options{
+        .arguments = {LINGXI_BINARY},
+        .environment =
+            EnvironmentWith({"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"},
+                            {"DISPLAY=" + desktop->DisplayName(),
+                             "PATH=" + standIns.string() + ":/usr/local/bin:/usr/bin:/bin"}),
+        .outputPath = (folder->Path() / "lingxi.out").string(),
+        .errorPath = (folder->Path() / "lingxi.err").string(),
+    });
+
+    const bool appeared = WaitUntil([&] {
+        for (WindowId candidate : x->Clients())
+            if (x->Title(candidate) == WindowTitle) window = candidate;
+        return window != 0 || !program->IsRunning();
+    });
+    if (const std::optional<Ending> ending = program->AwaitEnd(std::chrono::milliseconds(0)))
+        throw std::runtime_error("the program ended at start, " +
+                                 (ending->exited ? "exit code " + std::to_string(ending->code)
+                                                 : "signal " + std::to_string(ending->signal)));
+    if (!appeared) throw std::runtime_error(std::string("no window titled ") + WindowTitle);
+    const bool shown = WaitUntil([&] {
+        return x->IsShown(window) && x->ActiveWindow() == window &&
+               x->FrameOnScreen(window).has_value();
+    });
+    if (!shown) throw std::runtime_error("the window was not shown and activated");
+    client = *x->ClientOnScreen(window);
+    // The first paint is done when the window shows more than one colour and stays the same
+    // for a while.
+    std::optional<Picture> previous;
+    auto unchangedSince = std::chrono::steady_clock::now();
+    const bool settled = WaitUntil([&] {
+        Picture now = GrabClient();
+        const auto moment = std::chrono::steady_clock::now();
+        if (!previous || !(*previous == now) || CountColours(now) < 2) unchangedSince = moment;
+        previous = std::move(now);
+        return moment - unchangedSince >= std::chrono::milliseconds(300);
+    });
+    if (!settled) throw std::runtime_error("the window kept changing");
+}
+
+void RunningLingxi::ClickAt(int clientX, int clientY) {
+    x->Click(client.x + clientX, client.y + clientY);
+}
+
+void RunningLingxi::ClickCentreOf(const Rect& control) {
+    ClickAt(control.x + control.width / 2, control.y + control.height / 2);
+}
+
+Picture RunningLingxi::Grab(const Rect& inClient) {
+    return x->Grab({client.x + inClient.x, client.y + inClient.y, inClient.width, inClient.height});
+}
+
+std::optional<std::string> RunningLingxi::CopyTextOf(const Rect& box) {
+    return x->ClipboardAfter([&] {
+        // Row 40 lies inside the text band of either box.
+        ClickAt(box.x + box.width / 2, 40);
+        x->PressKeys({XK_Control_L, XK_a});
+        x->PressKeys({XK_Control_L, XK_c});
+    });
+}
+
+bool RunningLingxi::AwaitEarlierInputTaken() {
+    const std::size_t opened = OpenedAddresses().size();
+    ClickCentreOf(Explanation);
+    return WaitUntil([&] { return OpenedAddresses().size() > opened; });
+}
+
+std::vector<std::string> RunningLingxi::OpenedAddresses() const {
+    std::vector<std::string> lines;
+    std::ifstream record(folder->Path() / "opened");
+    for (std::string line; std::getline(record, line);) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace lingxi::e2e

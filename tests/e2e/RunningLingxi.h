@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "Picture.h"
+#include "TemporaryFolder.h"
+#include "VirtualDesktop.h"
+#include "XConnection.h"
+
+namespace lingxi::e2e {
+
+inline constexpr char WindowTitle[] = "问问灵犀V2.0";
+
+// The places of the controls in the window's client area.
+inline constexpr Rect FirstBox{0, 0, 88, 80};
+inline constexpr Rect SecondBox{88, 0, 88, 80};
+inline constexpr Rect AskButton{184, 8, 75, 65};
+inline constexpr Rect Explanation{8, 104, 253, 72};
+inline constexpr Rect Verdict{8, 176, 253, 48};
+
+inline constexpr Rgb Green{0, 255, 0};
+inline constexpr Rgb Red{255, 0, 0};
+inline constexpr Rgb Blue{0, 0, 255};
+inline constexpr Rgb Violet{0x90, 0, 0xFF};
+// Fewer pixels of a colour than this are not a text written in it.
+inline constexpr int MinimumInk = 30;
+
+// The built program running on a desktop of its own, its window found and shown, with a
+// stand-in for xdg-open first on its PATH that writes down every address it is given.
+class RunningLingxi {
+  public:
+    explicit RunningLingxi(int screenWidth = 1024, int screenHeight = 768);
+
+    XConnection& X() { return *x; }
+    ChildProcess& Program() { return *program; }
+    WindowId Window() const { return window; }
+    // The client area on the screen, as found when the window appeared.
+    const Rect& Client() const { return client; }
+
+    void ClickAt(int clientX, int clientY);
+    void ClickCentreOf(const Rect& control);
+    Picture Grab(const Rect& inClient);
+    Picture GrabClient() { return Grab({0, 0, client.width, client.height}); }
+    // What a box holds, read back through the clipboard; this gives the box the focus.
+    std::optional<std::string> CopyTextOf(const Rect& box);
+    // Presses the explanation and waits until the address it opens is written down. The
+    // program takes input in order, so then it has acted on all input given before, and the
+    // window shows the result. The press itself changes nothing on the screen.
+    bool AwaitEarlierInputTaken();
+    // The addresses handed to xdg-open so far, one a line.
+    std::vector<std::string> OpenedAddresses() const;
+
+  private:
+    std::unique_ptr<TemporaryFolder> folder;
+    std::unique_ptr<VirtualDesktop> desktop;
+    std::unique_ptr<XConnection> x;
+    std::unique_ptr<ChildProcess> program;
+    WindowId window = 0;
+    Rect client;
+};
+
+}  // namespace lingxi::e2e

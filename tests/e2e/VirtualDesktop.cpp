@@ -1,0 +1,81 @@
+#include "VirtualDesktop.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+#include "Waiting.h"
+#include "XConnection.h"
+
+namespace lingxi::e2e {
+
+namespace {
+
+// Owns one end of a pipe.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd(fd) {}
+    ~Descriptor() { Close(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd; }
+    void Close() {
+        if (fd >= 0) close(fd);
+        fd = -1;
+    }
+
+  private:
+    int fd;
+};
+
+// The server writes the display number it chose, then a newline, once it accepts clients.
+std::string ReadDisplayNumber(const Descriptor& pipe) {
+    std::string number;
+    const bool complete = WaitUntil([&] {
+        pollfd readable{pipe.Get(), POLLIN, 0};
+        if (poll(&readable, 1, 0) <= 0) return false;
+        char c = 0;
+        if (read(pipe.Get(), &c, 1) != 1) throw std::runtime_error("the X server ended early");
+        if (c == '\n') return true;
+        number.push_back(c);
+        return false;
+    });
+    if (!complete || number.empty()) throw std::runtime_error("the X server did not start");
+    return number;
+}
+
+}  // namespace
+
+VirtualDesktop::VirtualDesktop(int width, int height, const std::filesystem::path& logFolder) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    Descriptor readEnd(ends[0]);
+    Descriptor writeEnd(ends[1]);
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    server = std::make_unique<ChildProcess>(ChildProcess::Options{
+        .arguments = {"Xvfb", "-displayfd", std::to_string(writeEnd.Get()), "-screen", "0", screen,
+                      "-nolisten", "tcp"},
+        .environment = EnvironmentWith({}, {}),
+        .outputPath = (logFolder / "xvfb.log").string(),
+        .errorPath = (logFolder / "xvfb.log").string(),
+        .passedDescriptor = writeEnd.Get(),
+    });
+    writeEnd.Close();
+    displayName = ":" + ReadDisplayNumber(readEnd);
+
+    windowManager = std::make_unique<ChildProcess>(ChildProcess::Options{
+        .arguments = {"openbox", "--sm-disable"},
+        .environment = EnvironmentWith({"DISPLAY"}, {"DISPLAY=" + displayName}),
+        .outputPath = (logFolder / "openbox.log").string(),
+        .errorPath = (logFolder / "openbox.log").string(),
+    });
+    XConnection x(displayName);
+    if (!WaitUntil([&] { return x.HasWindowManager(); }))
+        throw std::runtime_error("the window manager did not take the display");
+    // Out of the way of any window, so that no control shows a hover look by chance.
+    x.MovePointer(0, 0);
+}
+
+}  // namespace lingxi::e2e

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <chrono>
+#include <thread>
+
+namespace lingxi::e2e {
+
+// Long enough for a slow machine, short enough that a fault ends the test.
+constexpr std::chrono::milliseconds PatientLimit{15000};
+
+// Asks `condition` again and again until it holds or `limit` has passed; says whether it held.
+template <typename Condition>
+bool WaitUntil(Condition condition, std::chrono::milliseconds limit = PatientLimit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        if (condition()) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+}  // namespace lingxi::e2e

@@ -1,0 +1,301 @@
+#include "XConnection.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
+
+#include <algorithm>
+#include <bit>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+
+#include "Waiting.h"
+
+namespace lingxi::e2e {
+
+namespace {
+
+// A window may vanish between two requests (the tests close it on purpose); Xlib's default
+// reaction to the resulting error would end the whole test program.
+int IgnoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+constexpr auto InputPace = std::chrono::milliseconds(15);
+
+struct XFreeDeleter {
+    void operator()(void* data) const {
+        if (data != nullptr) XFree(data);
+    }
+};
+
+struct ImageDeleter {
+    void operator()(XImage* image) const { XDestroyImage(image); }
+};
+
+std::uint8_t Channel(unsigned long pixel, unsigned long mask) {
+    if (mask == 0) return 0;
+    const unsigned long value = (pixel & mask) >> std::countr_zero(mask);
+    const unsigned long maximum = mask >> std::countr_zero(mask);
+    return static_cast<std::uint8_t>(value * 255 / maximum);
+}
+
+}  // namespace
+
+XConnection::XConnection(const std::string& displayName) {
+    display = XOpenDisplay(displayName.c_str());
+    if (display == nullptr) throw std::runtime_error("cannot open display " + displayName);
+    XSetErrorHandler(IgnoreError);
+    clipboardRequestor =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    int fixesEvents = 0;
+    int fixesErrors = 0;
+    if (!XFixesQueryExtension(display, &fixesEvents, &fixesErrors))
+        throw std::runtime_error("the X server lacks the XFIXES extension");
+    selectionTaken = fixesEvents + XFixesSelectionNotify;
+    XFixesSelectSelectionInput(display, clipboardRequestor, Atom("CLIPBOARD"),
+                               XFixesSetSelectionOwnerNotifyMask);
+}
+
+XConnection::~XConnection() {
+    XCloseDisplay(display);
+}
+
+unsigned long XConnection::Atom(const char* name) {
+    return XInternAtom(display, name, False);
+}
+
+std::vector<unsigned long> XConnection::NumberProperty(WindowId window, const char* name) {
+    ::Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* raw = nullptr;
+    if (XGetWindowProperty(display, window, Atom(name), 0, 1024, False, AnyPropertyType, &type,
+                           &format, &count, &remaining, &raw) != Success)
+        return {};
+    const std::unique_ptr<unsigned char, XFreeDeleter> data(raw);
+    if (data == nullptr || format != 32) return {};
+    // Xlib hands 32-bit items out as longs.
+    const auto* items = reinterpret_cast<const unsigned long*>(data.get());
+    return std::vector<unsigned long>(items, items + count);
+}
+
+bool XConnection::HasWindowManager() {
+    const std::vector<unsigned long> check =
+        NumberProperty(DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK");
+    return !check.empty() && check.front() != 0;
+}
+
+std::vector<WindowId> XConnection::Clients() {
+    return NumberProperty(DefaultRootWindow(display), "_NET_CLIENT_LIST");
+}
+
+WindowId XConnection::ActiveWindow() {
+    const std::vector<unsigned long> active =
+        NumberProperty(DefaultRootWindow(display), "_NET_ACTIVE_WINDOW");
+    return active.empty() ? 0 : active.front();
+}
+
+std::string XConnection::Title(WindowId window) {
+    ::Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* raw = nullptr;
+    if (XGetWindowProperty(display, window, Atom("_NET_WM_NAME"), 0, 1024, False,
+                           Atom("UTF8_STRING"), &type, &format, &count, &remaining,
+                           &raw) != Success)
+        return {};
+    const std::unique_ptr<unsigned char, XFreeDeleter> data(raw);
+    if (data == nullptr || format != 8) return {};
+    return std::string(reinterpret_cast<const char*>(data.get()), count);
+}
+
+std::optional<long> XConnection::ProcessId(WindowId window) {
+    const std::vector<unsigned long> pid = NumberProperty(window, "_NET_WM_PID");
+    if (pid.empty()) return std::nullopt;
+    return static_cast<long>(pid.front());
+}
+
+bool XConnection::IsShown(WindowId window) {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display, window, &attributes) != 0 &&
+           attributes.map_state == IsViewable;
+}
+
+std::optional<Rect> XConnection::ClientOnScreen(WindowId window) {
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display, window, &attributes) == 0) return std::nullopt;
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child))
+        return std::nullopt;
+    return Rect{x, y, attributes.width, attributes.height};
+}
+
+std::optional<Rect> XConnection::FrameOnScreen(WindowId window) {
+    const std::optional<Rect> client = ClientOnScreen(window);
+    // left, right, top, bottom
+    const std::vector<unsigned long> extents = NumberProperty(window, "_NET_FRAME_EXTENTS");
+    if (!client || extents.size() != 4) return std::nullopt;
+    const auto left = static_cast<int>(extents[0]);
+    const auto right = static_cast<int>(extents[1]);
+    const auto top = static_cast<int>(extents[2]);
+    const auto bottom = static_cast<int>(extents[3]);
+    return Rect{client->x - left, client->y - top, client->width + left + right,
+                client->height + top + bottom};
+}
+
+std::optional<SizeLimits> XConnection::SizeLimitsOf(WindowId window) {
+    XSizeHints hints{};
+    long supplied = 0;
+    if (XGetWMNormalHints(display, window, &hints, &supplied) == 0) return std::nullopt;
+    if ((hints.flags & PMinSize) == 0 || (hints.flags & PMaxSize) == 0) return std::nullopt;
+    return SizeLimits{hints.min_width, hints.min_height, hints.max_width, hints.max_height};
+}
+
+std::optional<Rect> XConnection::CloseButtonOnScreen(WindowId window) {
+    const auto childrenOf = [this](Window parent, Window* grandParent) {
+        Window root = 0;
+        Window up = 0;
+        Window* raw = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display, parent, &root, &up, &raw, &count) == 0)
+            return std::vector<Window>{};
+        const std::unique_ptr<Window, XFreeDeleter> children(raw);
+        if (grandParent != nullptr) *grandParent = up;
+        return std::vector<Window>(raw, raw + count);
+    };
+    const auto viewableWithin = [this](Window child) -> std::optional<Rect> {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(display, child, &attributes) == 0 ||
+            attributes.map_state != IsViewable)
+            return std::nullopt;
+        return Rect{attributes.x, attributes.y, attributes.width, attributes.height};
+    };
+
+    Window frame = 0;
+    childrenOf(window, &frame);
+    const std::optional<Rect> client = viewableWithin(window);
+    if (frame == 0 || !client) return std::nullopt;
+
+    // The title bar: the largest part of the frame above the client.
+    Window titleBar = 0;
+    int largestArea = 0;
+    for (Window part : childrenOf(frame, nullptr)) {
+        const std::optional<Rect> place = viewableWithin(part);
+        if (!place || place->y + place->height > client->y) continue;
+        if (place->width * place->height > largestArea) {
+            largestArea = place->width * place->height;
+            titleBar = part;
+        }
+    }
+    if (titleBar == 0) return std::nullopt;
+
+    std::optional<Rect> rightmost;
+    for (Window button : childrenOf(titleBar, nullptr)) {
+        const std::optional<Rect> place = viewableWithin(button);
+        if (place && place->width >= 6 && place->height >= 6 &&
+            (!rightmost || place->x > rightmost->x))
+            rightmost = place;
+    }
+    if (!rightmost) return std::nullopt;
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, titleBar, DefaultRootWindow(display), rightmost->x, rightmost->y,
+                          &x, &y, &child);
+    return Rect{x, y, rightmost->width, rightmost->height};
+}
+
+Picture XConnection::Grab(const Rect& onScreen) {
+    const std::unique_ptr<XImage, ImageDeleter> image(
+        XGetImage(display, DefaultRootWindow(display), onScreen.x, onScreen.y,
+                  static_cast<unsigned>(onScreen.width), static_cast<unsigned>(onScreen.height),
+                  AllPlanes, ZPixmap));
+    if (image == nullptr) throw std::runtime_error("cannot read the screen there");
+    std::vector<Rgb> pixels;
+    pixels.reserve(static_cast<std::size_t>(onScreen.width * onScreen.height));
+    for (int y = 0; y < onScreen.height; ++y)
+        for (int x = 0; x < onScreen.width; ++x) {
+            const unsigned long pixel = XGetPixel(image.get(), x, y);
+            pixels.push_back({Channel(pixel, image->red_mask), Channel(pixel, image->green_mask),
+                              Channel(pixel, image->blue_mask)});
+        }
+    return Picture(onScreen.width, onScreen.height, std::move(pixels));
+}
+
+void XConnection::SendInput(const std::function<void()>& fake) {
+    fake();
+    XSync(display, False);
+    // Programs tell a held key from a repeated one by the times of the events, as a person
+    // never presses and releases within the same millisecond.
+    std::this_thread::sleep_for(InputPace);
+}
+
+void XConnection::MovePointer(int x, int y) {
+    SendInput([&] { XTestFakeMotionEvent(display, DefaultScreen(display), x, y, CurrentTime); });
+}
+
+void XConnection::Click(int x, int y) {
+    MovePointer(x, y);
+    SendInput([&] { XTestFakeButtonEvent(display, Button1, True, CurrentTime); });
+    SendInput([&] { XTestFakeButtonEvent(display, Button1, False, CurrentTime); });
+}
+
+void XConnection::PressKeys(const std::vector<KeySymbol>& chord) {
+    const auto fakeKey = [this](KeySymbol key, bool press) {
+        SendInput([&] {
+            XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), press, CurrentTime);
+        });
+    };
+    for (KeySymbol key : chord) fakeKey(key, true);
+    for (auto key = chord.rbegin(); key != chord.rend(); ++key) fakeKey(*key, false);
+}
+
+std::optional<std::string> XConnection::ClipboardAfter(const std::function<void()>& copy) {
+    const ::Atom clipboard = Atom("CLIPBOARD");
+    const ::Atom answer = Atom("LINGXI_E2E_CLIPBOARD");
+    XEvent event{};
+    // Every take of the clipboard is announced, also by a program that already held it; only
+    // a take after `copy` began counts, so an older text is never read by mistake.
+    XSync(display, False);
+    while (XCheckTypedEvent(display, selectionTaken, &event) != 0) {
+    }
+    copy();
+    const auto taken = [&] {
+        while (XCheckTypedEvent(display, selectionTaken, &event) != 0)
+            if (reinterpret_cast<const XFixesSelectionNotifyEvent&>(event).owner != None)
+                return true;
+        return false;
+    };
+    if (!WaitUntil(taken)) return std::nullopt;
+
+    XDeleteProperty(display, clipboardRequestor, answer);
+    XConvertSelection(display, clipboard, Atom("UTF8_STRING"), answer, clipboardRequestor,
+                      CurrentTime);
+    XFlush(display);
+    const auto answered = [&] {
+        return XCheckTypedWindowEvent(display, clipboardRequestor, SelectionNotify, &event) != 0;
+    };
+    if (!WaitUntil(answered) || event.xselection.property == None) return std::nullopt;
+
+    ::Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* raw = nullptr;
+    if (XGetWindowProperty(display, clipboardRequestor, answer, 0, 1 << 16, True, AnyPropertyType,
+                           &type, &format, &count, &remaining, &raw) != Success)
+        return std::nullopt;
+    const std::unique_ptr<unsigned char, XFreeDeleter> data(raw);
+    if (data == nullptr || format != 8) return std::nullopt;
+    return std::string(reinterpret_cast<const char*>(data.get()), count);
+}
+
+}  // namespace lingxi::e2e

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Picture.h"
+
+struct _XDisplay;
+
+namespace lingxi::e2e {
+
+using WindowId = unsigned long;
+using KeySymbol = unsigned long;
+
+struct SizeLimits {
+    int minWidth = 0;
+    int minHeight = 0;
+    int maxWidth = 0;
+    int maxHeight = 0;
+};
+
+// A client connection to an X server, seen from the user's side: what the window manager
+// lists, where windows are, what the screen shows, and real pointer and key input (XTest).
+// Requests about a window that is already gone fail quietly instead of ending the tests.
+class XConnection {
+  public:
+    explicit XConnection(const std::string& displayName);
+    ~XConnection();
+    XConnection(const XConnection&) = delete;
+    XConnection& operator=(const XConnection&) = delete;
+
+    bool HasWindowManager();
+    std::vector<WindowId> Clients();
+    WindowId ActiveWindow();
+    std::string Title(WindowId window);
+    std::optional<long> ProcessId(WindowId window);
+    bool IsShown(WindowId window);
+    std::optional<Rect> ClientOnScreen(WindowId window);
+    // The outer rectangle with the window manager's frame, from _NET_FRAME_EXTENTS.
+    std::optional<Rect> FrameOnScreen(WindowId window);
+    std::optional<SizeLimits> SizeLimitsOf(WindowId window);
+    // The rightmost button of the frame's title bar, where the close button sits.
+    std::optional<Rect> CloseButtonOnScreen(WindowId window);
+
+    Picture Grab(const Rect& onScreen);
+
+    void MovePointer(int x, int y);
+    void Click(int x, int y);
+    // Presses the keys in order and releases them in reverse.
+    void PressKeys(const std::vector<KeySymbol>& chord);
+
+    // Runs `copy`, which should make some program put a text on the clipboard, and reads that
+    // text; nothing if no program took the clipboard or its answer did not come in time.
+    std::optional<std::string> ClipboardAfter(const std::function<void()>& copy);
+
+  private:
+    unsigned long Atom(const char* name);
+    void SendInput(const std::function<void()>& fake);
+    std::vector<unsigned long> NumberProperty(WindowId window, const char* name);
+
+    _XDisplay* display = nullptr;
+    WindowId clipboardRequestor = 0;
+    int selectionTaken = 0;  // the event type announcing a new owner of a selection
+};
+
+}  // namespace lingxi::e2e
