@@ -9,6 +9,13 @@ namespace {
 
 enum class AskBy { MouseClick, SpaceKey };
 
+const char* NameOf(AskBy way) {
+    return way == AskBy::MouseClick ? "MouseClick" : "SpaceKey";
+}
+void PrintTo(AskBy way, std::ostream* out) {
+    *out << NameOf(way);
+}
+
 bool IsOneDigit(const std::optional<std::string>& text) {
     return text && text->size() == 1 && (*text)[0] >= '0' && (*text)[0] <= '9';
 }
@@ -65,7 +72,7 @@ TEST_P(Reading, ShowsTwoDigitsAndTheVerdictTheyCallFor) {
 
 INSTANTIATE_TEST_SUITE_P(Asking, Reading, testing::Values(AskBy::MouseClick, AskBy::SpaceKey),
                          [](const testing::TestParamInfo<AskBy>& info) {
-                             return info.param == AskBy::MouseClick ? "MouseClick" : "SpaceKey";
+                             return std::string(NameOf(info.param));
                          });
 
 }  // namespace
