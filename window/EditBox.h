@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+#include "Colour.h"
+#include "Controls.h"
+
+class QLineEdit;
+
+namespace lingxi {
+
+// How a digit box is made.
+struct EditBoxSettings {
+    Colour textColour = Black;
+    Colour backColour = White;
+    std::vector<unsigned char> font;       // a FontDescription block; empty for the default font
+    std::int32_t horizontalAlignment = 0;  // 1 centre, 2 right, anything else left
+    std::int32_t hideSelection = 1;        // not 0: selection shown only while focused
+    std::int32_t maxLength = 0;            // 0: no limit of the box's own
+    std::int32_t border = 1;               // 1: sunken 2-pixel edge, anything else none
+};
+
+// A single-line text box whose text sits in a band one line high, centred vertically inside
+// its border. The strips above and below the band are part of the frame: they are painted in
+// the box's background colour and a press there neither focuses the box nor places the caret.
+// The band is a frameless line edit; the frame is this widget, which never takes the focus.
+class EditBox final : public QWidget, public DigitBox {
+    Q_OBJECT
+
+  public:
+    EditBox(const EditBoxSettings& settings, QWidget* parent);
+
+    // Replaces the whole text, even with an equal one, and raises Changed() once.
+    void SetText(const Text& text) override;
+    // What the box shows in GBK, or a missing text when the box is empty.
+    Text GetText() const override;
+
+    // The text band, for giving it the focus and typing into it.
+    QLineEdit* Field() const { return field_; }
+    // The band's place in the box.
+    QRect TextBand() const;
+
+  signals:
+    // The text changed, by SetText or by the user.
+    void Changed();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    QRect InnerRect() const;
+    void PlaceField();
+
+    EditBoxSettings settings_;
+    QLineEdit* field_;  // owned by this widget as its Qt child
+};
+
+}  // namespace lingxi

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "Colour.h"
+#include "Controls.h"
+#include "Text.h"
+
+namespace lingxi {
+
+// How a label is made.
+struct TransLabelSettings {
+    Text text;
+    std::int32_t effect = 0;          // 1 engraved, 2 embossed, 3 shadow, anything else none
+    std::vector<unsigned char> font;  // a FontDescription block; empty for the default font
+    Colour textColour = Black;
+    std::int32_t horizontalAlignment = 0;  // 1 centre, 2 right, anything else left
+    std::int32_t wordWrap = 0;             // exactly 1: lines wrapped to the width
+    std::int32_t verticalAlignment = 1;    // single line: 1 middle, 2 bottom, anything else top
+};
+
+// A label that draws only the glyphs of its text, so whatever lies beneath shows through. It
+// never takes the focus. Each setter has the new look on the screen before it returns.
+class TransLabel final : public QWidget, public Label {
+    Q_OBJECT
+
+  public:
+    TransLabel(const TransLabelSettings& settings, QWidget* parent);
+
+    void SetText(const Text& text) override;  // a missing text is stored as the empty one
+    void SetTextColour(Colour colour) override;
+
+    Text text() const { return settings_.text; }
+    Colour textColour() const { return settings_.textColour; }
+
+    // Fired by the window's input filter when the left button goes down over the label, with
+    // the press position in the label and the held keys (1 Ctrl, 2 Shift, 4 Alt). An explicit
+    // false ends the press there.
+    std::function<std::optional<bool>(int x, int y, int keys)> leftPressed;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    // Paints the background beneath the label afresh and then the label, right away, so
+    // nothing of the old text survives.
+    void RedrawOverBackground();
+
+    TransLabelSettings settings_;
+};
+
+}  // namespace lingxi
