@@ -7,11 +7,13 @@ LINGXI_BUILD_PACKAGES=(
     libjpeg62-turbo-dev
     fonts-arphic-uming
 )
-# What the tests need on top: GoogleTest, an X server, a window manager, input and screen tools.
+# What the tests need on top: GoogleTest, an X server, a window manager, input and screen tools,
+# and the tools that build the Debian package and check what it holds.
 LINGXI_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb openbox xdotool x11-utils libx11-dev libxtst-dev libxfixes-dev
     libc-bin procps
+    dpkg-dev binutils file desktop-file-utils appstream
 )
 
 lingxi_install_missing() {
