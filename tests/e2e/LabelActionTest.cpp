@@ -14,7 +14,8 @@ TEST(LabelPress, OnTheExplanationOpensTheHomePageEachTime) {
     const std::regex homePage("http://[^/?#\\s]+/");
     for (std::size_t press = 1; press <= 2; ++press) {
         SCOPED_TRACE("press " + std::to_string(press));
-        lingxi.ClickCentreOf(Explanation);
+        // Presses far apart, so that the second is not taken as the end of a double click.
+        lingxi.ClickAt(Explanation.x + 20 + 150 * static_cast<int>(press - 1), Explanation.y + 20);
         ASSERT_TRUE(WaitUntil([&] { return lingxi.OpenedAddresses().size() >= press; }));
         const std::vector<std::string> opened = lingxi.OpenedAddresses();
         ASSERT_EQ(opened.size(), press);
