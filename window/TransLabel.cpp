@@ -45,9 +45,12 @@ LabelText PrepareText(const QString& raw, bool wrap) {
         }
         ++i;  // the mark itself is never shown
         if (i == lines.size()) break;
+        const bool pair = lines[i].isHighSurrogate() && i + 1 < lines.size();
+        const int length = pair ? 2 : 1;
         if (lines[i] != QLatin1Char('&') && lines[i] != QChar::LineSeparator)
-            shown.underlines.append({static_cast<int>(shown.text.size()), 1, underlined});
-        shown.text += lines[i];
+            shown.underlines.append({static_cast<int>(shown.text.size()), length, underlined});
+        shown.text += lines.mid(i, length);
+        i += length - 1;
     }
     return shown;
 }
@@ -73,9 +76,11 @@ void BreakLines(QTextLayout& layout, LabelText& shown, int width, bool wrap) {
             line.setPosition(QPointF(0, y));
             y += line.height();
             const qsizetype spaces = LeadingSpaces(shown.text, line.textStart());
+            const qsizetype afterSpaces = line.textStart() + spaces;
+            // Once the spaces end in a line break they stand alone, however wide they are.
             if (wrap && overfull < 0 && spaces > 0 && spaces < line.textLength() &&
-                line.naturalTextWidth() > width)
-                overfull = line.textStart() + spaces;
+                shown.text[afterSpaces] != QChar::LineSeparator && line.naturalTextWidth() > width)
+                overfull = afterSpaces;
         }
         layout.endLayout();
         if (overfull < 0) return;

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
+#include <ostream>
 
 #include "FontDescription.h"
 #include "GbkCodec.h"
@@ -43,7 +44,7 @@ const QRect Inside(2, 2, 84, 76);
 // The two digit boxes side by side as the window holds them, and another field to take the
 // focus elsewhere, in an active window.
 class EditBoxTest : public ::testing::Test {
-  protected:
+  public:
     EditBoxTest() {
         window.resize(260, 120);
         green->setGeometry(0, 0, 88, 80);
@@ -61,6 +62,7 @@ class EditBoxTest : public ::testing::Test {
     EditBox* red =
         new EditBox(DigitBoxSettings(Green, Red, FontDescription::NormalWeight), &window);
     QLineEdit* elsewhere = new QLineEdit(&window);
+    QWidget other;  // another top-level window
 };
 
 struct DigitCase {
@@ -68,6 +70,7 @@ struct DigitCase {
     Colour text;
     Colour back;
     std::int32_t weight;
+    friend void PrintTo(const DigitCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class DigitLook : public EditBoxTest, public ::testing::WithParamInterface<DigitCase> {};
@@ -131,6 +134,7 @@ struct PressCase {
     const char* name;
     int y;
     bool focuses;
+    friend void PrintTo(const PressCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PressInBox : public EditBoxTest, public ::testing::WithParamInterface<PressCase> {};
@@ -151,6 +155,13 @@ INSTANTIATE_TEST_SUITE_P(Places, PressInBox,
                                            PressCase{"Edge", 1, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(EditBoxTest, ThePointerIsATextCursorOnlyOverTheBand) {
+    const auto shapeAt = [&](QPoint at) { return window.childAt(at)->cursor().shape(); };
+    EXPECT_EQ(shapeAt({44, 40}), Qt::IBeamCursor);
+    EXPECT_EQ(shapeAt({44, 8}), Qt::ArrowCursor);
+    EXPECT_EQ(shapeAt({44, 72}), Qt::ArrowCursor);
+}
+
 TEST_F(EditBoxTest, EveryWriteAndEveryEditIsOneChange) {
     QSignalSpy changes(green, &EditBox::Changed);
     green->SetText(Text::FromBytes("7"));
@@ -168,6 +179,7 @@ struct ReadBackCase {
     const char* name;
     std::function<void(EditBox&)> act;
     Text expected;
+    friend void PrintTo(const ReadBackCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ReadBack : public EditBoxTest, public ::testing::WithParamInterface<ReadBackCase> {};
@@ -230,7 +242,16 @@ TEST_F(EditBoxTest, ALongTextScrollsInsideTheBandAndNeverWraps) {
     }
 }
 
-TEST_F(EditBoxTest, SelectionShowsOnlyWhileTheBoxHasTheFocus) {
+struct FocusLossCase {
+    const char* name;
+    std::function<void(EditBoxTest&)> loseFocus;
+    friend void PrintTo(const FocusLossCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class SelectionWithoutFocus : public EditBoxTest,
+                              public ::testing::WithParamInterface<FocusLossCase> {};
+
+TEST_P(SelectionWithoutFocus, IsNotShown) {
     green->SetText(Text::FromBytes("7"));
     ClickAt(window, QPoint(44, 40));
     ASSERT_TRUE(green->Field()->hasFocus());
@@ -243,12 +264,27 @@ TEST_F(EditBoxTest, SelectionShowsOnlyWhileTheBoxHasTheFocus) {
     EXPECT_EQ(selected.top(), band.top());
     EXPECT_EQ(selected.bottom(), band.bottom());
 
-    QTest::mouseClick(elsewhere, Qt::LeftButton);
-    ASSERT_TRUE(elsewhere->hasFocus());
+    GetParam().loseFocus(*this);
+    ASSERT_FALSE(green->Field()->hasFocus());
     const QImage unfocused = Picture(*green);
-    EXPECT_TRUE(BoundsOfColour(unfocused, Inside, highlight).isEmpty());
+    green->Field()->deselect();
+    EXPECT_EQ(unfocused, Picture(*green));
     EXPECT_FALSE(BoundsOfColour(unfocused, Inside, ToRgb(Red)).isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SelectionWithoutFocus,
+    ::testing::Values(FocusLossCase{"AnotherFieldPressed",
+                                    [](EditBoxTest& test) {
+                                        QTest::mouseClick(test.elsewhere, Qt::LeftButton);
+                                    }},
+                      FocusLossCase{"AnotherWindowActivated",
+                                    [](EditBoxTest& test) {
+                                        test.other.show();
+                                        test.other.activateWindow();
+                                        EXPECT_TRUE(QTest::qWaitForWindowActive(&test.other));
+                                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lingxi

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <climits>
+#include <ostream>
 
 #include "GbkCodec.h"
 #include "Messages.h"
@@ -59,6 +60,7 @@ struct FontCase {
     bool bold;
     bool italic;
     bool underline;
+    friend void PrintTo(const FontCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class MakingAFont : public ::testing::TestWithParam<FontCase> {};

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
+#include <ostream>
 
 #include "FontDescription.h"
 #include "GbkCodec.h"
@@ -100,6 +101,7 @@ struct EffectCase {
     Colour copyColour;
     QPoint copyOffset;
     QPoint textOffset;
+    friend void PrintTo(const EffectCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class TextEffect : public ::testing::TestWithParam<EffectCase> {};
@@ -180,6 +182,7 @@ struct ProgramTextCase {
     std::string_view text;
     int areaHeight;
     int lines;
+    friend void PrintTo(const ProgramTextCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ProgramText : public ::testing::TestWithParam<ProgramTextCase> {};
@@ -224,6 +227,7 @@ struct PlacementCase {
     std::int32_t horizontal;
     std::int32_t vertical;
     QRect cells;  // where the two 12-pixel characters stand
+    friend void PrintTo(const PlacementCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Placement : public ::testing::TestWithParam<PlacementCase> {};
@@ -250,6 +254,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"UnknownValuesAreTopLeft", "灵犀", 0, 5, 5, {0, 0, 24, 12}},
                       PlacementCase{"OneLineIgnoresLineEnds", "灵\r\n犀", 2, 0, 0, {0, 0, 24, 12}},
                       PlacementCase{"WrapBreaksAtLineEnds", "灵\r\n犀", 1, 0, 1, {0, 0, 12, 24}},
+                      PlacementCase{"SpacesWiderThanTheLabelStandAlone",
+                                    "                                        灵犀",
+                                    1,
+                                    0,
+                                    0,
+                                    {0, 12, 24, 12}},
                       PlacementCase{"WrapCentresEachLine", "灵\r\n犀犀", 1, 1, 0, {88, 0, 24, 24}}),
     [](const auto& info) { return std::string(info.param.name); });
 
