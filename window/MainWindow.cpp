@@ -1,0 +1,192 @@
+#include "MainWindow.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "Button.h"
+#include "ControlLayout.h"
+#include "CursorReader.h"
+#include "EditBox.h"
+#include "EmbeddedAssets.h"
+#include "FontDescription.h"
+#include "GbkCodec.h"
+#include "IconReader.h"
+#include "Messages.h"
+#include "PictureDecoder.h"
+#include "TransLabel.h"
+
+namespace lingxi {
+
+namespace {
+
+constexpr Qt::WindowFlags DialogFrameWithCloseButton =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowCloseButtonHint;
+
+constexpr Qt::KeyboardModifiers CountedModifiers =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+
+// The label's ModifierKeys: 1 Ctrl, 2 Shift, 4 Alt.
+std::int32_t ModifierKeys(Qt::KeyboardModifiers modifiers) {
+    return (modifiers.testFlag(Qt::ControlModifier) ? 1 : 0) |
+           (modifiers.testFlag(Qt::ShiftModifier) ? 2 : 0) |
+           (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
+EditBoxSettings DigitBoxSettings(Colour text, Colour back, std::int32_t weight) {
+    EditBoxSettings settings{};
+    settings.textColour = text;
+    settings.backColour = back;
+    settings.font = SongFontBlock(weight);
+    settings.horizontalAlignment = 1;  // centred
+    settings.hideSelection = 1;
+    settings.maxLength = 0;
+    settings.border = 1;
+    return settings;
+}
+
+TransLabelSettings LabelSettings(std::string_view text) {
+    TransLabelSettings settings{};
+    settings.text = Text::FromBytes(text);
+    settings.effect = 1;  // engraved
+    settings.textColour = Black;
+    settings.horizontalAlignment = 0;
+    settings.wordWrap = 1;
+    settings.verticalAlignment = 0;
+    return settings;
+}
+
+void SetCursorFrom(QWidget& widget, std::span<const unsigned char> data) {
+    // A cursor that cannot be read leaves the standard arrow.
+    if (std::optional<QCursor> cursor = ReadCursor(data)) widget.setCursor(*cursor);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(std::span<const unsigned char> picture)
+    : QWidget(nullptr, DialogFrameWithCloseButton), pictureData_(picture) {
+    setObjectName(QStringLiteral("窗口"));
+    setWindowTitle(FromGbk(WindowTitleBytes));
+    setFixedSize(ClientWidth, ClientHeight);
+    // The picture covers every pixel, or the face colour does: nothing to erase first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setWindowIcon(ReadIcon(ProgramIconData()));
+    CreateControls();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::CreateControls() {
+    // Created in layout order, each on top of the one before.
+    for (const ControlPlace& control : ControlLayout) {
+        QWidget* widget = nullptr;
+        if (control.name == ControlLayout[0].name) {
+            widget = inFavour_ =
+                new EditBox(DigitBoxSettings(Red, Green, FontDescription::BoldWeight), this);
+        } else if (control.name == ControlLayout[1].name) {
+            widget = against_ =
+                new EditBox(DigitBoxSettings(Green, Red, FontDescription::NormalWeight), this);
+        } else if (control.name == ControlLayout[2].name) {
+            widget = ask_ = new Button(FromGbk(AskCaptionBytes), this);
+            SetCursorFrom(*widget, AskCursorData());
+        } else if (control.name == ControlLayout[3].name) {
+            widget = explanation_ = new TransLabel(LabelSettings(ExplanationBytes), this);
+            SetCursorFrom(*widget, ExplanationCursorData());
+        } else {
+            widget = verdict_ = new TransLabel(LabelSettings(""), this);
+            SetCursorFrom(*widget, VerdictCursorData());
+        }
+        widget->setObjectName(
+            QString::fromUtf8(control.name.data(), static_cast<qsizetype>(control.name.size())));
+        widget->setGeometry(control.place);
+    }
+}
+
+bool MainWindow::Open() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return false;
+    const QSize full = screen->geometry().size();
+    move(CentredPlace(full.width(), full.height()));
+    ask_->setFocus(Qt::ActiveWindowFocusReason);
+    show();
+    activateWindow();
+    return windowHandle() != nullptr && isVisible();
+}
+
+bool MainWindow::OwnsTarget(QObject* target) const {
+    for (QObject* object = target; object != nullptr; object = object->parent()) {
+        if (object == this) return true;
+    }
+    return false;
+}
+
+bool MainWindow::PreprocessInput(QObject* target, QEvent* event) {
+    if (!OwnsTarget(target)) return false;
+    auto* widget = qobject_cast<QWidget*>(target);
+    if (widget == nullptr) return false;
+
+    switch (event->type()) {
+        case QEvent::KeyPress: {
+            if (!widget->isEnabled()) return false;
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const Qt::KeyboardModifiers modifiers = key->modifiers() & CountedModifiers;
+            // Tab reaches only the ask button, whichever way it goes.
+            if ((key->key() == Qt::Key_Tab && modifiers == Qt::NoModifier) ||
+                (key->key() == Qt::Key_Backtab && modifiers == Qt::ShiftModifier)) {
+                ask_->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+            if ((key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) ||
+                (key->key() == Qt::Key_F4 && modifiers == Qt::AltModifier)) {
+                close();
+                return true;
+            }
+            // Enter presses no button: the ask button is no default button.
+            return !isVisible();
+        }
+        case QEvent::MouseButtonPress: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            auto* label = dynamic_cast<TransLabel*>(widget);
+            if (label != nullptr && mouse->button() == Qt::LeftButton && label->leftPressed) {
+                const QPoint at = mouse->position().toPoint();
+                const std::optional<bool> goOn = label->leftPressed(
+                    at.x() & 0xFFFF, at.y() & 0xFFFF, ModifierKeys(mouse->modifiers()));
+                if (goOn == false) return true;
+            }
+            return !isVisible();
+        }
+        default:
+            return false;
+    }
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+    const QRect box = event->region().boundingRect();
+    if (box.isEmpty()) return;
+    if (!picture_) {
+        // A picture that does not decode is tried again at the next paint.
+        if (std::optional<QImage> image = DecodeJpeg(pictureData_)) {
+            picture_ = QPixmap::fromImage(*image);
+            ++pictureDecodes_;
+        }
+    }
+    QPainter painter(this);
+    if (!picture_) {
+        painter.fillRect(box, palette().color(QPalette::Button));
+        return;
+    }
+    // Tiled from the top-left corner; only the tiles that meet the area are drawn.
+    const QSize tile = picture_->size();
+    for (int y = 0; y < height(); y += tile.height()) {
+        for (int x = 0; x < width(); x += tile.width()) {
+            if (QRect(QPoint(x, y), tile).intersects(box)) painter.drawPixmap(x, y, *picture_);
+        }
+    }
+}
+
+}  // namespace lingxi

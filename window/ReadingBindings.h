@@ -1,0 +1,13 @@
+#pragma once
+
+namespace lingxi {
+
+class MainWindow;
+class ProgramStarter;
+class RandomSource;
+
+// Binds the program's handlers to the window's controls: the ask button runs the reading,
+// the explanation opens the home page, the verdict area shows the hidden message.
+void BindReading(MainWindow& window, RandomSource& random, ProgramStarter& starter);
+
+}  // namespace lingxi
