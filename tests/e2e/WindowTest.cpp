@@ -1,6 +1,8 @@
 // The window at start, as the window manager and the screen show it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "RunningLingxi.h"
 
 namespace lingxi::e2e {
@@ -13,6 +15,13 @@ TEST(WindowAtStart, IsTheOneTitledWindowOfTheProgram) {
     EXPECT_EQ(clients.front(), lingxi.Window());
     EXPECT_EQ(lingxi.X().Title(lingxi.Window()), WindowTitle);
     EXPECT_EQ(lingxi.X().ProcessId(lingxi.Window()), lingxi.Program().Id());
+
+    // Started from elsewhere, the program works in its own folder.
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::canonical(fs::path(LINGXI_BINARY).parent_path());
+    ASSERT_NE(fs::canonical(fs::current_path()), folder);
+    const fs::path cwd = fs::path("/proc") / std::to_string(lingxi.Program().Id()) / "cwd";
+    EXPECT_EQ(fs::read_symlink(cwd), folder);
 }
 
 struct Screen {
