@@ -18,6 +18,11 @@ LINGXI_TEST_PACKAGES=(
     clang libclang-rt-14-dev llvm
 )
 
+# What bench/run.sh needs on top of the tests: instruction counts and the timing library.
+LINGXI_BENCH_PACKAGES=(
+    valgrind libbenchmark-dev
+)
+
 lingxi_install_missing() {
     local missing=() package
     for package in "$@"; do
