@@ -105,6 +105,11 @@ void EditBox::SetText(const Text& text) {
     emit Changed();
 }
 
+void EditBox::NameForScreenReaders(const QString& name) {
+    setAccessibleName(name);
+    field_->setAccessibleName(name);
+}
+
 Text EditBox::GetText() const {
     const QString text = field_->text();
     if (text.isEmpty()) return Text::Missing();

@@ -37,6 +37,10 @@ class EditBox final : public QWidget, public DigitBox {
     // What the box shows in GBK, or a missing text when the box is empty.
     Text GetText() const override;
 
+    // The name a screen reader gives the box: what its digit means. The text band, which holds
+    // the digit and the caret, carries it as well as the frame around it.
+    void NameForScreenReaders(const QString& name);
+
     // The text band, for giving it the focus and typing into it.
     QLineEdit* Field() const { return field_; }
     // The band's place in the box.

@@ -88,9 +88,12 @@ void MainWindow::CreateControls() {
         if (control.name == ControlLayout[0].name) {
             widget = inFavour_ =
                 new EditBox(DigitBoxSettings(Red, Green, FontDescription::BoldWeight), this);
+            // Screen readers name the boxes by what the explanation says their digits mean.
+            inFavour_->NameForScreenReaders(QStringLiteral("应该指数"));
         } else if (control.name == ControlLayout[1].name) {
             widget = against_ =
                 new EditBox(DigitBoxSettings(Green, Red, FontDescription::NormalWeight), this);
+            against_->NameForScreenReaders(QStringLiteral("不应该指数"));
         } else if (control.name == ControlLayout[2].name) {
             widget = ask_ = new Button(FromGbk(AskCaptionBytes), this);
             SetCursorFrom(*widget, AskCursorData());

@@ -1,10 +1,12 @@
 #include "TransLabel.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QTextLayout>
 
 #include "FontDescription.h"
 #include "GbkCodec.h"
+#include "TransLabelAccessible.h"
 
 namespace lingxi {
 
@@ -116,11 +118,20 @@ TransLabel::TransLabel(const TransLabelSettings& settings, QWidget* parent)
     if (settings_.text.IsMissing()) settings_.text = Text::FromBytes("");
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(false);
+    RegisterTransLabelAccessible();
 }
 
 void TransLabel::SetText(const Text& text) {
     settings_.text = Text::FromBytes(text.Bytes());
     RedrawOverBackground();
+    // A label names itself by its text, so a new verdict reaches a screen reader as a new name.
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+}
+
+QString TransLabel::ShownText() const {
+    QString shown = PrepareText(FromGbk(settings_.text), settings_.wordWrap == 1).text;
+    return shown.replace(QChar::LineSeparator, QLatin1Char('\n'));
 }
 
 void TransLabel::SetTextColour(Colour colour) {

@@ -31,10 +31,14 @@ class TransLabel final : public QWidget, public Label {
   public:
     TransLabel(const TransLabelSettings& settings, QWidget* parent);
 
-    void SetText(const Text& text) override;  // a missing text is stored as the empty one
+    // A missing text is stored as the empty one. Every write, even of the same text, is
+    // announced to screen readers as a new name of the label.
+    void SetText(const Text& text) override;
     void SetTextColour(Colour colour) override;
 
     Text text() const { return settings_.text; }
+    // The text as it reads on the screen: "&" marks gone, line ends as "\n".
+    QString ShownText() const;
     Colour textColour() const { return settings_.textColour; }
 
     // Fired by the window's input filter when the left button goes down over the label, with
