@@ -84,6 +84,10 @@ std::optional<Ending> ChildProcess::AwaitEnd(std::chrono::milliseconds limit) {
     return ending;
 }
 
+void ChildProcess::Signal(int number) {
+    if (IsRunning()) kill(id, number);
+}
+
 ChildProcess::~ChildProcess() {
     if (!ending) {
         kill(-id, SIGTERM);

@@ -37,6 +37,8 @@ class ChildProcess {
     // How the program ended, once it has; nothing while it still runs after `limit`.
     std::optional<Ending> AwaitEnd(std::chrono::milliseconds limit);
     bool IsRunning() { return !AwaitEnd(std::chrono::milliseconds(0)).has_value(); }
+    // Sends the signal to the program alone, while it runs.
+    void Signal(int number);
 
   private:
     pid_t id = -1;

@@ -13,6 +13,11 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
+struct Point {
+    int x = 0;
+    int y = 0;
+};
+
 struct Rect {
     int x = 0;
     int y = 0;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "Waiting.h"
@@ -12,29 +13,42 @@ namespace lingxi::e2e {
 
 namespace {
 
-// Records its arguments as one line and ends at once, as xdg-open does after handing the
-// address to a browser.
-void WriteStandInOpener(const std::filesystem::path& folder, const std::filesystem::path& record) {
-    std::filesystem::create_directories(folder);
+// Records its arguments as one line and then runs `ending`; an empty ending ends at once, as
+// xdg-open does after handing the address to a browser.
+void WriteStandInOpener(const std::filesystem::path& folder, const std::filesystem::path& record,
+                        const std::string& ending) {
     const std::filesystem::path script = folder / "xdg-open";
-    std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" << record.string() << "'\n";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" << record.string() << "'\n"
+                          << ending << "\n";
     chmod(script.c_str(), 0755);
 }
 
 }  // namespace
 
 RunningLingxi::RunningLingxi(int screenWidth, int screenHeight)
+    : RunningLingxi(Options{.screenWidth = screenWidth, .screenHeight = screenHeight}) {}
+
+RunningLingxi::RunningLingxi(const Options& options)
     : folder(std::make_unique<TemporaryFolder>()),
-      desktop(std::make_unique<VirtualDesktop>(screenWidth, screenHeight, folder->Path())),
+      desktop(std::make_unique<VirtualDesktop>(options.screenWidth, options.screenHeight,
+                                               folder->Path())),
       x(std::make_unique<XConnection>(desktop->DisplayName())) {
     const std::filesystem::path standIns = folder->Path() / "bin";
-    WriteStandInOpener(standIns, folder->Path() / "opened");
+    std::filesystem::create_directories(standIns);
+    if (options.openerEnding)
+        WriteStandInOpener(standIns, folder->Path() / "opened", *options.openerEnding);
+    // A desktop session gives every program a private runtime folder; without one the toolkit
+    // warns at start.
+    const std::filesystem::path runtime = folder->Path() / "runtime";
+    std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
     program = std::make_unique<ChildProcess>(ChildProcess::Options{
-        .arguments = {LINGXI_BINARY},
+        .arguments = {options.program.string()},
         .environment =
             EnvironmentWith({"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"},
                             {"DISPLAY=" + desktop->DisplayName(),
-                             "PATH=" + standIns.string() + ":/usr/local/bin:/usr/bin:/bin"}),
+                             "PATH=" + standIns.string() + ":/usr/local/bin:/usr/bin:/bin",
+                             "XDG_RUNTIME_DIR=" + runtime.string()}),
         .outputPath = (folder->Path() / "lingxi.out").string(),
         .errorPath = (folder->Path() / "lingxi.err").string(),
     });
@@ -94,6 +108,16 @@ bool RunningLingxi::AwaitEarlierInputTaken() {
     const std::size_t opened = OpenedAddresses().size();
     ClickCentreOf(Explanation);
     return WaitUntil([&] { return OpenedAddresses().size() > opened; });
+}
+
+std::string RunningLingxi::ErrorOutput() const {
+    std::ifstream errors(folder->Path() / "lingxi.err");
+    return std::string(std::istreambuf_iterator<char>(errors), {});
+}
+
+void RunningLingxi::EndDisplay(int signal) {
+    x.reset();
+    desktop->EndServer(signal);
 }
 
 std::vector<std::string> RunningLingxi::OpenedAddresses() const {

@@ -33,8 +33,19 @@ inline constexpr int MinimumInk = 30;
 // stand-in for xdg-open first on its PATH that writes down every address it is given.
 class RunningLingxi {
   public:
+    struct Options {
+        int screenWidth = 1024;
+        int screenHeight = 768;
+        std::filesystem::path program = LINGXI_BINARY;
+        // Shell lines the stand-in xdg-open runs after writing its address down; with no value
+        // there is no xdg-open on the PATH at all.
+        std::optional<std::string> openerEnding = "";
+    };
+
+    explicit RunningLingxi(const Options& options);
     explicit RunningLingxi(int screenWidth = 1024, int screenHeight = 768);
 
+    // Not after EndDisplay.
     XConnection& X() { return *x; }
     ChildProcess& Program() { return *program; }
     WindowId Window() const { return window; }
@@ -53,6 +64,10 @@ class RunningLingxi {
     bool AwaitEarlierInputTaken();
     // The addresses handed to xdg-open so far, one a line.
     std::vector<std::string> OpenedAddresses() const;
+    // What the program has written to standard error so far.
+    std::string ErrorOutput() const;
+    // Closes the tests' own connection and ends the X server by the signal, under the program.
+    void EndDisplay(int signal);
 
   private:
     std::unique_ptr<TemporaryFolder> folder;

@@ -15,6 +15,8 @@ class VirtualDesktop {
     VirtualDesktop(int width, int height, const std::filesystem::path& logFolder);
 
     const std::string& DisplayName() const { return displayName; }
+    // Ends the X server by the signal, under whatever programs still use it.
+    void EndServer(int signal) { server->Signal(signal); }
 
   private:
     std::unique_ptr<ChildProcess> server;

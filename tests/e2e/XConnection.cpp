@@ -25,6 +25,7 @@ int IgnoreError(Display*, XErrorEvent*) {
 }
 
 constexpr auto InputPace = std::chrono::milliseconds(15);
+constexpr auto ClickPace = std::chrono::milliseconds(4);
 
 struct XFreeDeleter {
     void operator()(void* data) const {
@@ -51,6 +52,7 @@ XConnection::XConnection(const std::string& displayName) {
     XSetErrorHandler(IgnoreError);
     clipboardRequestor =
         XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    clipboardOwner = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
     int fixesEvents = 0;
     int fixesErrors = 0;
     if (!XFixesQueryExtension(display, &fixesEvents, &fixesErrors))
@@ -248,6 +250,19 @@ void XConnection::Click(int x, int y) {
     SendInput([&] { XTestFakeButtonEvent(display, Button1, False, CurrentTime); });
 }
 
+void XConnection::ClickInTurn(const std::vector<Point>& places) {
+    const int screen = DefaultScreen(display);
+    for (const Point& place : places) {
+        XTestFakeMotionEvent(display, screen, place.x, place.y, CurrentTime);
+        XTestFakeButtonEvent(display, Button1, True, CurrentTime);
+        XTestFakeButtonEvent(display, Button1, False, CurrentTime);
+        XSync(display, False);
+        // Clicks stamped with the same millisecond of the server's clock are not all taken as
+        // clicks; no hand is that fast.
+        std::this_thread::sleep_for(ClickPace);
+    }
+}
+
 void XConnection::PressKeys(const std::vector<KeySymbol>& chord) {
     const auto fakeKey = [this](KeySymbol key, bool press) {
         SendInput([&] {
@@ -296,6 +311,53 @@ std::optional<std::string> XConnection::ClipboardAfter(const std::function<void(
     const std::unique_ptr<unsigned char, XFreeDeleter> data(raw);
     if (data == nullptr || format != 8) return std::nullopt;
     return std::string(reinterpret_cast<const char*>(data.get()), count);
+}
+
+bool XConnection::OfferClipboardDuring(const std::string& text,
+                                       const std::function<void()>& paste) {
+    const ::Atom clipboard = Atom("CLIPBOARD");
+    const ::Atom targets = Atom("TARGETS");
+    const ::Atom utf8 = Atom("UTF8_STRING");
+    XSetSelectionOwner(display, clipboard, clipboardOwner, CurrentTime);
+    if (XGetSelectionOwner(display, clipboard) != clipboardOwner) return false;
+    paste();
+
+    // Answers one request: the list of forms, the text itself, or a refusal of any other form.
+    const auto answer = [&](const XSelectionRequestEvent& request) {
+        XSelectionEvent reply{};
+        reply.type = SelectionNotify;
+        reply.display = display;
+        reply.requestor = request.requestor;
+        reply.selection = request.selection;
+        reply.target = request.target;
+        reply.time = request.time;
+        // Old clients name no property and mean the target's name.
+        reply.property = request.property != None ? request.property : request.target;
+        bool handedOut = false;
+        if (request.target == targets) {
+            const ::Atom forms[] = {targets, utf8};
+            XChangeProperty(display, request.requestor, reply.property, Atom("ATOM"), 32,
+                            PropModeReplace, reinterpret_cast<const unsigned char*>(forms), 2);
+        } else if (request.target == utf8) {
+            XChangeProperty(display, request.requestor, reply.property, utf8, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(text.data()),
+                            static_cast<int>(text.size()));
+            handedOut = true;
+        } else {
+            reply.property = None;
+        }
+        XSendEvent(display, request.requestor, False, NoEventMask,
+                   reinterpret_cast<XEvent*>(&reply));
+        XFlush(display);
+        return handedOut;
+    };
+    return WaitUntil([&] {
+        XEvent event{};
+        bool handedOut = false;
+        while (XCheckTypedWindowEvent(display, clipboardOwner, SelectionRequest, &event) != 0)
+            handedOut = answer(event.xselectionrequest) || handedOut;
+        return handedOut;
+    });
 }
 
 }  // namespace lingxi::e2e

@@ -49,12 +49,19 @@ class XConnection {
 
     void MovePointer(int x, int y);
     void Click(int x, int y);
+    // Clicks at each place in turn, much faster than Click, and returns once the server has
+    // all of the input. Places a few pixels apart make no double clicks.
+    void ClickInTurn(const std::vector<Point>& places);
     // Presses the keys in order and releases them in reverse.
     void PressKeys(const std::vector<KeySymbol>& chord);
 
     // Runs `copy`, which should make some program put a text on the clipboard, and reads that
     // text; nothing if no program took the clipboard or its answer did not come in time.
     std::optional<std::string> ClipboardAfter(const std::function<void()>& copy);
+    // Puts the UTF-8 `text` on the clipboard as this connection's own, runs `paste`, which
+    // should make some program ask for it, and answers requests until the text was handed
+    // out; false if no program asked for it in time.
+    bool OfferClipboardDuring(const std::string& text, const std::function<void()>& paste);
 
   private:
     unsigned long Atom(const char* name);
@@ -63,6 +70,7 @@ class XConnection {
 
     _XDisplay* display = nullptr;
     WindowId clipboardRequestor = 0;
+    WindowId clipboardOwner = 0;
     int selectionTaken = 0;  // the event type announcing a new owner of a selection
 };
 
