@@ -1,0 +1,83 @@
+// Presses on the explanation while the program it starts is missing, hangs or crashes: the
+// window is blocked for at most the readiness wait each time, and nothing is left behind.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#include "ProcessStatus.h"
+#include "RunLength.h"
+#include "RunningLingxi.h"
+#include "Waiting.h"
+
+namespace lingxi::e2e {
+namespace {
+
+using std::chrono::milliseconds;
+
+// The program waits at most this long for a started program to become ready.
+constexpr milliseconds ReadyWait{1000};
+// Our own input pacing, the repaint and the polling of the screen, on a busy machine.
+constexpr milliseconds Slack{500};
+// Typed into the first box after the presses in turn: the box changes after every press.
+constexpr KeySymbol TypedThenTakenBack[] = {XK_1, XK_BackSpace};
+
+struct Opener {
+    const char* name;
+    std::optional<std::string> ending;  // see RunningLingxi::Options::openerEnding
+    int shortenedPresses;
+    int fullPresses;
+};
+
+void PrintTo(const Opener& opener, std::ostream* out) {
+    *out << opener.name;
+}
+
+class StartedProgram : public testing::TestWithParam<Opener> {};
+
+TEST_P(StartedProgram, BlocksEachPressAtMostTheReadyWaitAndLeavesNothingBehind) {
+    const Opener& opener = GetParam();
+    const int presses = Repetitions(opener.shortenedPresses, opener.fullPresses);
+    RunningLingxi lingxi(RunningLingxi::Options{.openerEnding = opener.ending});
+    const pid_t id = lingxi.Program().Id();
+    // Keys typed into the first box after each press show when the window answers again.
+    lingxi.ClickAt(FirstBox.x + FirstBox.width / 2, 40);
+    const int descriptors = OpenDescriptorCount(id);
+    ASSERT_GT(descriptors, 0);
+
+    milliseconds longest{0};
+    for (int press = 0; press < presses; ++press) {
+        SCOPED_TRACE("press " + std::to_string(press + 1));
+        const Picture before = lingxi.Grab(FirstBox);
+        const auto pressed = std::chrono::steady_clock::now();
+        // Presses take turns at two places, so none is the end of a double click.
+        lingxi.ClickAt(Explanation.x + 20 + 150 * (press % 2), Explanation.y + 20);
+        lingxi.X().PressKeys({TypedThenTakenBack[press % 2]});
+        ASSERT_TRUE(WaitUntil([&] { return !(lingxi.Grab(FirstBox) == before); }))
+            << "the window stopped answering";
+        const auto blocked =
+            std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - pressed);
+        longest = std::max(longest, blocked);
+        EXPECT_LE(blocked, ReadyWait + Slack);
+    }
+    std::cout << presses << " presses, the longest answered after " << longest.count() << " ms\n";
+
+    EXPECT_EQ(ZombieChildrenOf(id), std::vector<pid_t>{});
+    EXPECT_EQ(OpenDescriptorCount(id), descriptors);
+    const std::size_t started = opener.ending ? static_cast<std::size_t>(presses) : 0;
+    EXPECT_TRUE(WaitUntil([&] { return lingxi.OpenedAddresses().size() == started; }))
+        << lingxi.OpenedAddresses().size() << " starts written down";
+    EXPECT_EQ(lingxi.ErrorOutput(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, StartedProgram,
+                         testing::Values(Opener{"EndsAtOnce", "", 100, 100},
+                                         Opener{"Missing", std::nullopt, 100, 100},
+                                         Opener{"CrashesAtOnce", "kill -SEGV $$", 100, 100},
+                                         Opener{"Hangs", "exec sleep infinity", 10, 100}),
+                         [](const testing::TestParamInfo<Opener>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace lingxi::e2e
