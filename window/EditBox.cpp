@@ -1,6 +1,5 @@
 #include "EditBox.h"
 
-#include <qdrawutil.h>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -33,6 +32,26 @@ Qt::Alignment ToAlignment(std::int32_t horizontalAlignment) {
         default:
             return Qt::AlignLeft;
     }
+}
+
+// The sunken client edge: two lines on each side, shadowed at the top and left. Each line is a
+// strip one unit wide, so on a scaled screen the edge scales with the box.
+void DrawSunkenEdge(QPainter& painter, const QRect& box, const QPalette& palette) {
+    const int x = box.x(), y = box.y(), w = box.width(), h = box.height();
+    const struct {
+        QRect strip;
+        QPalette::ColorRole role;
+    } strips[] = {
+        {QRect(x, y, w - 1, 1), QPalette::Dark},                  // outer top
+        {QRect(x, y, 1, h - 1), QPalette::Dark},                  // outer left
+        {QRect(x, y + h - 1, w, 1), QPalette::Light},             // outer bottom
+        {QRect(x + w - 1, y, 1, h), QPalette::Light},             // outer right
+        {QRect(x + 1, y + 1, w - 3, 1), QPalette::Shadow},        // inner top
+        {QRect(x + 1, y + 1, 1, h - 3), QPalette::Shadow},        // inner left
+        {QRect(x + 1, y + h - 2, w - 2, 1), QPalette::Midlight},  // inner bottom
+        {QRect(x + w - 2, y + 1, 1, h - 2), QPalette::Midlight},  // inner right
+    };
+    for (const auto& [strip, role] : strips) painter.fillRect(strip, palette.color(role));
 }
 
 // The text band. A line edit forgets its selection when it loses the focus to another widget of
@@ -138,7 +157,7 @@ void EditBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QColor back = ToQColor(settings_.backColour, palette());
     painter.fillRect(rect(), back);
-    if (settings_.border == 1) qDrawWinPanel(&painter, rect(), palette(), true);
+    if (settings_.border == 1) DrawSunkenEdge(painter, rect(), palette());
 }
 
 void EditBox::resizeEvent(QResizeEvent* event) {

@@ -60,9 +60,23 @@ TransLabelSettings LabelSettings(std::string_view text) {
     return settings;
 }
 
+// The window system shows a cursor's picture pixel for pixel, so on a scaled screen the
+// picture is enlarged, smoothly, by the screen's scale, and its hotspot with it.
+QCursor ScaledFor(const QWidget& widget, const QCursor& cursor) {
+    const qreal scale = widget.devicePixelRatioF();
+    if (scale <= 1) return cursor;
+    const QPixmap picture = cursor.pixmap();
+    QPixmap enlarged =
+        picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    enlarged.setDevicePixelRatio(scale);
+    const QPoint hotspot = cursor.hotSpot() * scale;
+    return QCursor(enlarged, hotspot.x(), hotspot.y());
+}
+
 void SetCursorFrom(QWidget& widget, std::span<const unsigned char> data) {
     // A cursor that cannot be read leaves the standard arrow.
-    if (std::optional<QCursor> cursor = ReadCursor(data)) widget.setCursor(*cursor);
+    if (std::optional<QCursor> cursor = ReadCursor(data))
+        widget.setCursor(ScaledFor(widget, *cursor));
 }
 
 }  // namespace
@@ -183,6 +197,8 @@ void MainWindow::paintEvent(QPaintEvent* event) {
         painter.fillRect(box, palette().color(QPalette::Button));
         return;
     }
+    // On a scaled screen the picture is enlarged; smoothly, rather than in blocks of pixels.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // Tiled from the top-left corner; only the tiles that meet the area are drawn.
     const QSize tile = picture_->size();
     for (int y = 0; y < height(); y += tile.height()) {

@@ -1,0 +1,274 @@
+// The window on a screen scaled by two, against the same window at scale one. With
+// LINGXI_SCREENSHOT_2X=<file> in the environment, the scaled window after a reading is also
+// written there, with its frame, as a PNG picture.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "RunningLingxi.h"
+#include "Waiting.h"
+
+// After the tests' own headers: Xlib defines names such as None as macros.
+#include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
+
+namespace lingxi::e2e {
+namespace {
+
+constexpr int Scale = 2;
+constexpr Rgb Black{0, 0, 0};
+
+// Programs started while it lives run with Qt's scale factor of two: they inherit this
+// process's environment.
+class ScaledByTwo {
+  public:
+    ScaledByTwo() {
+        if (const char* value = std::getenv("QT_SCALE_FACTOR")) previous = value;
+        setenv("QT_SCALE_FACTOR", "2", 1);
+    }
+    ~ScaledByTwo() {
+        if (previous)
+            setenv("QT_SCALE_FACTOR", previous->c_str(), 1);
+        else
+            unsetenv("QT_SCALE_FACTOR");
+    }
+    ScaledByTwo(const ScaledByTwo&) = delete;
+    ScaledByTwo& operator=(const ScaledByTwo&) = delete;
+
+  private:
+    std::optional<std::string> previous;
+};
+
+// The display named in the program's environment.
+std::string DisplayOf(pid_t program) {
+    std::ifstream environment("/proc/" + std::to_string(program) + "/environ");
+    for (std::string entry; std::getline(environment, entry, '\0');)
+        if (entry.starts_with("DISPLAY=")) return entry.substr(std::strlen("DISPLAY="));
+    return {};
+}
+
+std::unique_ptr<RunningLingxi> StartedAtScaleTwo() {
+    const ScaledByTwo factor;
+    return std::make_unique<RunningLingxi>();
+}
+
+// The pointer's picture as the X server shows it, read on a connection of its own to the server
+// the program draws on.
+class PointerPicture {
+  public:
+    explicit PointerPicture(pid_t program) : display(XOpenDisplay(DisplayOf(program).c_str())) {
+        if (display == nullptr) throw std::runtime_error("no connection to the program's display");
+    }
+    ~PointerPicture() { XCloseDisplay(display); }
+    PointerPicture(const PointerPicture&) = delete;
+    PointerPicture& operator=(const PointerPicture&) = delete;
+
+    struct Shown {
+        int width = 0;
+        int height = 0;
+        int hotX = 0;
+        int hotY = 0;
+        Picture colours{0, 0, {}};
+    };
+    Shown Now() {
+        XFixesCursorImage* image = XFixesGetCursorImage(display);
+        if (image == nullptr) return {};
+        std::vector<Rgb> pixels;
+        for (int i = 0; i < image->width * image->height; ++i) {
+            const unsigned long argb = image->pixels[i];
+            pixels.push_back({static_cast<std::uint8_t>(argb >> 16),
+                              static_cast<std::uint8_t>(argb >> 8),
+                              static_cast<std::uint8_t>(argb)});
+        }
+        Shown shown{image->width, image->height, image->xhot, image->yhot,
+                    Picture(image->width, image->height, std::move(pixels))};
+        XFree(image);
+        return shown;
+    }
+
+  private:
+    Display* display;
+};
+
+Rect Doubled(const Rect& area) {
+    return {area.x * Scale, area.y * Scale, area.width * Scale, area.height * Scale};
+}
+
+// The smallest rectangle holding every pixel of `area` within `tolerance` of `colour`.
+std::optional<Rect> BoundsNear(const Picture& picture, const Rect& area, Rgb colour,
+                               int tolerance) {
+    int left = area.x + area.width, top = area.y + area.height, right = -1, bottom = -1;
+    for (int y = area.y; y < area.y + area.height; ++y)
+        for (int x = area.x; x < area.x + area.width; ++x)
+            if (IsNear(picture.At(x, y), colour, tolerance)) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0) return std::nullopt;
+    return Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
+// The mean difference of the channels between the scaled picture and the unscaled one over
+// `area` of the scaled one, each unscaled pixel standing for a square of Scale × Scale.
+double MeanDifference(const Picture& scaled, const Picture& unscaled, const Rect& area) {
+    long long sum = 0;
+    for (int y = area.y; y < area.y + area.height; ++y)
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            const Rgb a = scaled.At(x, y), b = unscaled.At(x / Scale, y / Scale);
+            sum +=
+                std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue);
+        }
+    return static_cast<double>(sum) / (3.0 * area.width * area.height);
+}
+
+// The share of the Scale × Scale squares of `area` that hold more than one colour. A picture
+// whose pixels were merely repeated holds none.
+double MixedSquares(const Picture& picture, const Rect& area) {
+    int mixed = 0, squares = 0;
+    for (int y = area.y; y + Scale <= area.y + area.height; y += Scale)
+        for (int x = area.x; x + Scale <= area.x + area.width; x += Scale) {
+            ++squares;
+            bool uniform = true;
+            for (int dy = 0; dy < Scale; ++dy)
+                for (int dx = 0; dx < Scale; ++dx)
+                    uniform = uniform && picture.At(x + dx, y + dy) == picture.At(x, y);
+            if (!uniform) ++mixed;
+        }
+    return squares == 0 ? 0.0 : static_cast<double>(mixed) / squares;
+}
+
+TEST(HighDpi, AtScaleTwoTheWindowIsTheWindowAtScaleOneDoubled) {
+    RunningLingxi plain;
+    const Picture one = plain.GrabClient();
+    const std::unique_ptr<RunningLingxi> scaled = StartedAtScaleTwo();
+    ASSERT_EQ(scaled->Client().width, Scale * plain.Client().width);
+    ASSERT_EQ(scaled->Client().height, Scale * plain.Client().height);
+    const Picture two = scaled->GrabClient();
+
+    // The boxes: their fields of colour where the unscaled ones lie, doubled.
+    const struct {
+        Rect box;
+        Rgb back;
+    } boxes[] = {{FirstBox, Green}, {SecondBox, Red}};
+    for (const auto& [box, back] : boxes) {
+        const std::optional<Rect> field = BoundsNear(one, box, back, 0);
+        ASSERT_TRUE(field.has_value());
+        EXPECT_EQ(BoundsNear(two, Doubled(box), back, 0), Doubled(*field));
+    }
+
+    // The button and the picture beneath the labels look as they do unscaled, at twice the
+    // size, drawn at the screen's own resolution: the picture smoothly, and neither in squares
+    // of repeated pixels.
+    const Rect pictureAlone{0, 2 * 80, two.Width(), 2 * 24};  // between the boxes and the labels
+    const struct {
+        const char* what;
+        Rect area;
+        double mostDifference;
+        double fewestMixed;
+    } areas[] = {
+        {"button", Doubled(AskButton), 14, 0.1},
+        {"picture", pictureAlone, 6, 0.3},
+    };
+    for (const auto& [what, area, mostDifference, fewestMixed] : areas) {
+        EXPECT_LE(MeanDifference(two, one, area), mostDifference) << what;
+        EXPECT_GE(MixedSquares(two, area), fewestMixed) << what;
+    }
+
+    // The explanation's text covers twice the height and width, drawn at the screen's own
+    // resolution rather than with its pixels repeated.
+    const int InkTolerance = 60;
+    const std::optional<Rect> inkOne = BoundsNear(one, Explanation, Black, InkTolerance);
+    const std::optional<Rect> inkTwo = BoundsNear(two, Doubled(Explanation), Black, InkTolerance);
+    ASSERT_TRUE(inkOne && inkTwo);
+    const Rect expected = Doubled(*inkOne);
+    EXPECT_NEAR(inkTwo->x, expected.x, Scale);
+    EXPECT_NEAR(inkTwo->y, expected.y, Scale);
+    EXPECT_NEAR(inkTwo->width, expected.width, 2 * Scale);
+    EXPECT_NEAR(inkTwo->height, expected.height, 2 * Scale);
+    EXPECT_GE(MixedSquares(two, *inkTwo), 0.1);
+}
+
+TEST(HighDpi, AReadingAtScaleTwoShowsDigitsAndAVerdictAtDoubledPlaces) {
+    const std::unique_ptr<RunningLingxi> scaled = StartedAtScaleTwo();
+    RunningLingxi& lingxi = *scaled;
+    const Picture clean = lingxi.GrabClient();
+    const Rect verdict = Doubled(Verdict);
+    const auto pressCentreOf = [&](const Rect& control) {
+        const Rect place = Doubled(control);
+        lingxi.ClickAt(place.x + place.width / 2, place.y + place.height / 2);
+    };
+    // A tie writes no verdict; press until one shows. A press on the explanation afterwards
+    // is written down once the program has taken the earlier presses.
+    bool verdictShown = false;
+    for (int press = 1; press <= 10 && !verdictShown; ++press) {
+        pressCentreOf(AskButton);
+        const std::size_t opened = lingxi.OpenedAddresses().size();
+        pressCentreOf(Explanation);
+        ASSERT_TRUE(WaitUntil([&] { return lingxi.OpenedAddresses().size() > opened; }));
+        verdictShown = !(lingxi.Grab(verdict) == clean.Part(verdict));
+    }
+    ASSERT_TRUE(verdictShown);
+
+    const Picture now = lingxi.GrabClient();
+    // The text bands of the boxes, rows 20 to 59 unscaled.
+    const struct {
+        Rect band;
+        Rgb ink;
+    } digits[] = {{Doubled({FirstBox.x + 2, 20, FirstBox.width - 4, 40}), Red},
+                  {Doubled({SecondBox.x + 2, 20, SecondBox.width - 4, 40}), Green}};
+    for (const auto& [band, ink] : digits)
+        EXPECT_GE(NewPixelsNear(now.Part(band), clean.Part(band), ink), Scale * Scale * MinimumInk)
+            << "no digit in the box at x " << band.x;
+    const int blue = NewPixelsNear(now.Part(verdict), clean.Part(verdict), Blue);
+    const int red = NewPixelsNear(now.Part(verdict), clean.Part(verdict), Red);
+    EXPECT_GE(std::max(blue, red), Scale * Scale * MinimumInk);
+
+    const char* file = std::getenv("LINGXI_SCREENSHOT_2X");
+    if (file == nullptr) return;
+    lingxi.X().MovePointer(0, 0);
+    const std::optional<Rect> frame = lingxi.X().FrameOnScreen(lingxi.Window());
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_TRUE(lingxi.X().Grab(*frame).SaveAsPng(file)) << "cannot write " << file;
+}
+
+TEST(HighDpi, AtScaleTwoTheCursorsAreEnlargedSmoothlyWithTheirHotspots) {
+    const std::unique_ptr<RunningLingxi> scaled = StartedAtScaleTwo();
+    PointerPicture pointer(scaled->Program().Id());
+    const struct {
+        const char* over;
+        Rect control;
+        int hotX;
+        int hotY;
+    } cursors[] = {
+        {"button", AskButton, 8, 3},
+        {"explanation", Explanation, 9, 5},
+        {"verdict", Verdict, 14, 14},
+    };
+    for (const auto& [over, control, hotX, hotY] : cursors) {
+        SCOPED_TRACE(over);
+        const Rect place = Doubled(control);
+        scaled->X().MovePointer(scaled->Client().x + place.x + place.width / 2,
+                                scaled->Client().y + place.y + place.height / 2);
+        PointerPicture::Shown shown;
+        EXPECT_TRUE(WaitUntil([&] {
+            shown = pointer.Now();
+            return shown.hotX == Scale * hotX && shown.hotY == Scale * hotY;
+        })) << "hotspot "
+            << shown.hotX << ", " << shown.hotY;
+        EXPECT_EQ(shown.width, Scale * 32);
+        EXPECT_EQ(shown.height, Scale * 32);
+        EXPECT_GE(MixedSquares(shown.colours, {0, 0, shown.width, shown.height}), 0.2);
+    }
+}
+
+}  // namespace
+}  // namespace lingxi::e2e
