@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "EmbeddedAssets.h"
+#include "FontDescription.h"
 #include "GbkCodec.h"
 #include "InputFilter.h"
 #include "MainWindow.h"
@@ -60,6 +61,9 @@ int ProgramMain(ProgramState& state, const char* programPath) {
     char* arguments[] = {const_cast<char*>(programPath), nullptr};
     QApplication application(argumentCount, arguments);
     qInstallMessageHandler(nullptr);
+    // The controls draw in fonts of their own. With the default GUI font as the toolkit's default
+    // as well, no other face is loaded only to lay out a control before it gets its own.
+    QApplication::setFont(lingxi::DefaultGuiFont());
 
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     StartUpHook();

@@ -7,29 +7,18 @@
 namespace lingxi::bench {
 namespace {
 
-// One scene for all benchmarks: the window lives as long as the program, as it does for a
-// user.
-PressScene& Scene() {
-    static PressScene scene;
-    return scene;
-}
-
-void Press(benchmark::State& state) {
-    PressScene& scene = Scene();
+void Press(benchmark::State& state, PressScene* scene) {
     for (auto _ : state) {
         state.PauseTiming();
-        scene.PrepareVerdictPress();
+        scene->PrepareVerdictPress();
         state.ResumeTiming();
-        scene.Press();
+        scene->Press();
     }
 }
-BENCHMARK(Press)->Unit(benchmark::kMicrosecond);
 
-void FullRepaint(benchmark::State& state) {
-    PressScene& scene = Scene();
-    for (auto _ : state) scene.RepaintWhole();
+void FullRepaint(benchmark::State& state, PressScene* scene) {
+    for (auto _ : state) scene->RepaintWhole();
 }
-BENCHMARK(FullRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lingxi::bench
@@ -38,7 +27,15 @@ int main(int argc, char** argv) {
     const auto application = lingxi::bench::OffscreenApplication(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    {
+        // One window for all benchmarks, gone before the application is.
+        lingxi::bench::PressScene scene;
+        benchmark::RegisterBenchmark("Press", lingxi::bench::Press, &scene)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("FullRepaint", lingxi::bench::FullRepaint, &scene)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RunSpecifiedBenchmarks();
+    }
     benchmark::Shutdown();
     return 0;
 }
