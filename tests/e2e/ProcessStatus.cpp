@@ -29,16 +29,16 @@ MemoryUse MemoryOf(pid_t process) {
             FieldOf(folder / "smaps_rollup", "Anonymous")};
 }
 
-int OpenDescriptorCount(pid_t process) {
+std::map<int, std::string> OpenDescriptors(pid_t process) {
+    std::map<int, std::string> open;
     std::error_code error;
-    std::filesystem::directory_iterator entries(ProcFolder(process) / "fd", error);
-    if (error) return -1;
-    int count = 0;
-    for (const auto& entry : entries) {
-        static_cast<void>(entry);
-        ++count;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(ProcFolder(process) / "fd", error)) {
+        // A descriptor closed while we look leads nowhere.
+        const std::filesystem::path target = std::filesystem::read_symlink(entry.path(), error);
+        if (!error) open[std::stoi(entry.path().filename().string())] = target.string();
     }
-    return count;
+    return open;
 }
 
 std::vector<pid_t> ZombieChildrenOf(pid_t process) {

@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 namespace lingxi::e2e {
@@ -14,8 +16,8 @@ struct MemoryUse {
 };
 
 MemoryUse MemoryOf(pid_t process);
-// How many descriptors the process holds open; -1 when it cannot be read.
-int OpenDescriptorCount(pid_t process);
+// The descriptors the process holds open, each with what it leads to ("pipe:[4711]").
+std::map<int, std::string> OpenDescriptors(pid_t process);
 // The children of the process that have ended and were never reaped.
 std::vector<pid_t> ZombieChildrenOf(pid_t process);
 

@@ -3,7 +3,10 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <iostream>
+#include <iterator>
 
 #include "ProcessStatus.h"
 #include "RunLength.h"
@@ -38,12 +41,18 @@ class StartedProgram : public testing::TestWithParam<Opener> {};
 TEST_P(StartedProgram, BlocksEachPressAtMostTheReadyWaitAndLeavesNothingBehind) {
     const Opener& opener = GetParam();
     const int presses = Repetitions(opener.shortenedPresses, opener.fullPresses);
+    if (!opener.ending) {
+        for (const char* folder : {"/usr/local/bin", "/usr/bin", "/bin"}) {
+            ASSERT_FALSE(std::filesystem::exists(std::filesystem::path(folder) / "xdg-open"))
+                << "an xdg-open of the system is on the program's PATH";
+        }
+    }
     RunningLingxi lingxi(RunningLingxi::Options{.openerEnding = opener.ending});
     const pid_t id = lingxi.Program().Id();
     // Keys typed into the first box after each press show when the window answers again.
     lingxi.ClickAt(FirstBox.x + FirstBox.width / 2, 40);
-    const int descriptors = OpenDescriptorCount(id);
-    ASSERT_GT(descriptors, 0);
+    const std::map<int, std::string> descriptors = OpenDescriptors(id);
+    ASSERT_FALSE(descriptors.empty());
 
     milliseconds longest{0};
     for (int press = 0; press < presses; ++press) {
@@ -63,7 +72,12 @@ TEST_P(StartedProgram, BlocksEachPressAtMostTheReadyWaitAndLeavesNothingBehind) 
     std::cout << presses << " presses, the longest answered after " << longest.count() << " ms\n";
 
     EXPECT_EQ(ZombieChildrenOf(id), std::vector<pid_t>{});
-    EXPECT_EQ(OpenDescriptorCount(id), descriptors);
+    // The toolkit ends idle helper threads of its own some 30 s after start and closes their
+    // descriptors, so the count may drop; what the presses left open is new in the list.
+    std::map<int, std::string> leftOpen;
+    std::ranges::set_difference(OpenDescriptors(id), descriptors,
+                                std::inserter(leftOpen, leftOpen.end()));
+    EXPECT_EQ(leftOpen, (std::map<int, std::string>{}));
     const std::size_t started = opener.ending ? static_cast<std::size_t>(presses) : 0;
     EXPECT_TRUE(WaitUntil([&] { return lingxi.OpenedAddresses().size() == started; }))
         << lingxi.OpenedAddresses().size() << " starts written down";
