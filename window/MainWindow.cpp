@@ -188,7 +188,8 @@ void MainWindow::paintEvent(QPaintEvent* event) {
     if (!picture_) {
         // A picture that does not decode is tried again at the next paint.
         if (std::optional<QImage> image = DecodeJpeg(pictureData_)) {
-            picture_ = QPixmap::fromImage(*image);
+            // Handed over, the image is converted in place instead of copied first.
+            picture_ = QPixmap::fromImage(std::move(*image));
             ++pictureDecodes_;
         }
     }
