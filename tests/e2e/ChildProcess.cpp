@@ -40,6 +40,9 @@ std::vector<char*> NullTerminated(std::vector<std::string>& strings) {
     dup2(input, STDIN_FILENO);
     dup2(output, STDOUT_FILENO);
     dup2(error, STDERR_FILENO);
+    // The program gets the three standard streams, not second copies of them.
+    for (const int opened : {input, output, error})
+        if (opened > STDERR_FILENO) close(opened);
     if (passedDescriptor >= 0) fcntl(passedDescriptor, F_SETFD, 0);
     execvpe(argv[0], argv, envp);
     _exit(127);
