@@ -97,7 +97,10 @@ QFont DefaultGuiFont() {
     font.setPixelSize(DefaultPixelSize);
     // At this size the face carries hand-tuned bitmaps that fit each line's 12-pixel cell;
     // antialiasing would draw the outlines instead, blurred and reaching into the next line.
-    font.setStyleStrategy(QFont::NoAntialias);
+    // Han and Latin text in this face is one glyph a character at its own advance, so the shaper
+    // would only repeat that, at the largest share of a label's paint; scripts that need shaping
+    // are shaped all the same.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferNoShaping));
     return font;
 }
 
@@ -126,6 +129,8 @@ QFont MakeFont(std::span<const unsigned char> block) {
     font.setItalic(description->italic != 0);
     font.setUnderline(description->underline != 0);
     font.setStrikeOut(description->strikeOut != 0);
+    // As for the default font: text that needs no shaping is laid out without the shaper.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
