@@ -67,6 +67,8 @@ growth=$(figure startup peak_kib_growth_first 1)
 growth_floor=$(figure startup peak_kib_growth_first 2)
 growth_later=$(figure startup peak_kib_growth_later 1)
 growth_later_floor=$(figure startup peak_kib_growth_later 2)
+anonymous_growth=$(figure startup anonymous_kib_growth_first 1)
+anonymous_growth_floor=$(figure startup anonymous_kib_growth_first 2)
 decodes=$(awk '$1 == "picture_decodes" { print $2 }' "$work/repaint.out")
 repaints=$(awk '$1 == "picture_decodes" { print $4 }' "$work/repaint.out")
 
@@ -101,5 +103,7 @@ row "Peak growth over presses 1-$presses, KiB" "$growth" "$growth_floor" "-" "<=
     "$(verdict "$growth" "<=" 256)"
 row "Peak growth over presses $((presses + 1))-$((2 * presses)), KiB" "$growth_later" \
     "$growth_later_floor" "-" "<= 256" "$(verdict "$growth_later" "<=" 256)"
+row "Own pages (RssAnon) growth over presses 1-$presses, KiB" "$anonymous_growth" \
+    "$anonymous_growth_floor" "-" "" ""
 row "Picture decodes over $repaints full repaints" "$decodes" "-" "-" "1" \
     "$([[ $decodes == 1 ]] && echo met || echo "NOT met")"

@@ -3,19 +3,33 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace lingxi::bench {
 
-std::optional<long> PeakResidentKib(pid_t process) {
+namespace {
+
+// A "Name:   1234 kB" line of /proc/<process>/status.
+std::optional<long> StatusKib(pid_t process, std::string_view name) {
     std::ifstream status("/proc/" + std::to_string(process) + "/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (!line.starts_with("VmHWM:")) continue;
-        std::istringstream fields(line.substr(6));
+        if (!line.starts_with(name)) continue;
+        std::istringstream fields(line.substr(name.size()));
         long kib = 0;
         if (fields >> kib) return kib;
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<long> PeakResidentKib(pid_t process) {
+    return StatusKib(process, "VmHWM:");
+}
+
+std::optional<long> AnonymousResidentKib(pid_t process) {
+    return StatusKib(process, "RssAnon:");
 }
 
 std::optional<long long> ProcessorTicks(pid_t process) {

@@ -59,8 +59,9 @@ struct Contender {
 struct Sample {
     double startupMs = 0;
     double peakKibAtStart = 0;
-    std::optional<double> firstPressesGrowth;  // over the first series of presses
-    std::optional<double> laterPressesGrowth;  // over a second series as long
+    std::optional<double> firstPressesGrowth;           // over the first series of presses
+    std::optional<double> laterPressesGrowth;           // over a second series as long
+    std::optional<double> firstPressesAnonymousGrowth;  // the program's own pages only
 };
 
 struct Options {
@@ -187,10 +188,11 @@ Rect AwaitFinalFrame(Stage& stage, e2e::ChildProcess& program, const Contender& 
     return client;
 }
 
-double PeakKib(e2e::ChildProcess& program, const std::string& name) {
-    const std::optional<long> peak = PeakResidentKib(program.Id());
-    Require(peak.has_value(), name + ": no memory figures");
-    return static_cast<double>(*peak);
+double Kib(std::optional<long> (*read)(pid_t), e2e::ChildProcess& program,
+           const std::string& name) {
+    const std::optional<long> kib = read(program.Id());
+    Require(kib.has_value(), name + ": no memory figures");
+    return static_cast<double>(*kib);
 }
 
 Sample Measure(Stage& stage, const Contender& contender, int presses) {
@@ -201,14 +203,17 @@ Sample Measure(Stage& stage, const Contender& contender, int presses) {
     sample.startupMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
 
     AwaitIdle(*program);
-    sample.peakKibAtStart = PeakKib(*program, contender.name);
+    sample.peakKibAtStart = Kib(PeakResidentKib, *program, contender.name);
+    const double anonymousAtStart = Kib(AnonymousResidentKib, *program, contender.name);
     if (presses > 0) {
         const auto pressSeries = [&] {
             ClickRepeatedly(stage.DisplayName(), client.x + PressX, client.y + PressY, presses);
             AwaitIdle(*program);
-            return PeakKib(*program, contender.name);
+            return Kib(PeakResidentKib, *program, contender.name);
         };
         const double afterFirst = pressSeries();
+        sample.firstPressesAnonymousGrowth =
+            Kib(AnonymousResidentKib, *program, contender.name) - anonymousAtStart;
         const double afterSecond = pressSeries();
         sample.firstPressesGrowth = afterFirst - sample.peakKibAtStart;
         sample.laterPressesGrowth = afterSecond - afterFirst;
@@ -301,6 +306,8 @@ int Run(const Options& options) {
     report("peak_kib_start", [](const Sample& s) { return std::optional(s.peakKibAtStart); });
     report("peak_kib_growth_first", [](const Sample& s) { return s.firstPressesGrowth; });
     report("peak_kib_growth_later", [](const Sample& s) { return s.laterPressesGrowth; });
+    report("anonymous_kib_growth_first",
+           [](const Sample& s) { return s.firstPressesAnonymousGrowth; });
     std::printf("presses %d\nruns %d\npressing_runs %d\n", options.presses, options.runs,
                 options.pressingRuns);
     return 0;
