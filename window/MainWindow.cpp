@@ -188,8 +188,7 @@ void MainWindow::paintEvent(QPaintEvent* event) {
     if (!picture_) {
         // A picture that does not decode is tried again at the next paint.
         if (std::optional<QImage> image = DecodeJpeg(pictureData_)) {
-            // Handed over, the image is converted in place instead of copied first.
-            picture_ = QPixmap::fromImage(std::move(*image));
+            picture_ = QPixmap::fromImage(*image);
             ++pictureDecodes_;
         }
     }
