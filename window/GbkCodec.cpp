@@ -60,6 +60,9 @@ class Converter {
 
 QString FromGbk(std::string_view bytes) {
     if (bytes.empty()) return QString();
+    // ASCII reads the same in GBK: the digits of a reading need no converter.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; }))
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
     Converter converter("UTF-8", "GBK");
     // A byte that starts no GBK character shows as U+FFFD and takes one byte.
     const std::string utf8 = converter.Convert(bytes, "\xEF\xBF\xBD", 1);
@@ -68,6 +71,8 @@ QString FromGbk(std::string_view bytes) {
 
 std::string ToGbk(const QString& text) {
     if (text.isEmpty()) return std::string();
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toStdString();
     Converter converter("GBK",
                         std::endian::native == std::endian::little ? "UTF-32LE" : "UTF-32BE");
     // UTF-32 makes every character four bytes, so one that GBK lacks is skipped whole.

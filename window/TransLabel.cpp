@@ -116,6 +116,7 @@ void PlaceLines(QTextLayout& layout, QSize area, const TransLabelSettings& setti
 TransLabel::TransLabel(const TransLabelSettings& settings, QWidget* parent)
     : QWidget(parent), settings_(settings) {
     if (settings_.text.IsMissing()) settings_.text = Text::FromBytes("");
+    unicodeText_ = FromGbk(settings_.text);
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(false);
     RegisterTransLabelAccessible();
@@ -123,6 +124,7 @@ TransLabel::TransLabel(const TransLabelSettings& settings, QWidget* parent)
 
 void TransLabel::SetText(const Text& text) {
     settings_.text = Text::FromBytes(text.Bytes());
+    unicodeText_ = FromGbk(settings_.text);
     RedrawOverBackground();
     // A label names itself by its text, so a new verdict reaches a screen reader as a new name.
     QAccessibleEvent renamed(this, QAccessible::NameChanged);
@@ -130,7 +132,7 @@ void TransLabel::SetText(const Text& text) {
 }
 
 QString TransLabel::ShownText() const {
-    QString shown = PrepareText(FromGbk(settings_.text), settings_.wordWrap == 1).text;
+    QString shown = PrepareText(unicodeText_, settings_.wordWrap == 1).text;
     return shown.replace(QChar::LineSeparator, QLatin1Char('\n'));
 }
 
@@ -147,7 +149,7 @@ void TransLabel::RedrawOverBackground() {
 
 void TransLabel::paintEvent(QPaintEvent*) {
     const bool wrap = settings_.wordWrap == 1;
-    LabelText shown = PrepareText(FromGbk(settings_.text), wrap);
+    LabelText shown = PrepareText(unicodeText_, wrap);
     if (shown.text.isEmpty()) return;
 
     QTextLayout layout(shown.text, MakeFont(settings_.font));

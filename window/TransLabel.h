@@ -55,6 +55,8 @@ class TransLabel final : public QWidget, public Label {
     void RedrawOverBackground();
 
     TransLabelSettings settings_;
+    // The text converted once at each write, not at each paint.
+    QString unicodeText_;
 };
 
 }  // namespace lingxi
