@@ -17,20 +17,11 @@
 #include "ProgramStarter.h"
 #include "RandomSource.h"
 #include "ReadingBindings.h"
+#include "RecordingStarter.h"
 #include "TransLabel.h"
 
 namespace lingxi {
 namespace {
-
-// Records the command lines it is asked to start, and starts nothing.
-class RecordingStarter final : public ProgramStarter {
-  public:
-    bool StartProgram(const Text& commandLine) override {
-        lines.emplace_back(commandLine.Bytes());
-        return true;
-    }
-    std::vector<std::string> lines;
-};
 
 // The window as start-up wires it, with the tick counter and the program starter replaced.
 class MainWindowTest : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include "FixedTickCounter.h"
 #include "LabelActions.h"
 #include "Messages.h"
+#include "RecordingStarter.h"
 
 namespace lingxi {
 namespace {
@@ -165,17 +166,6 @@ TEST(LabelActions, HiddenMessageIsVioletColourFirst) {
                               "label.SetTextColour FF0090", "label.SetText hidden"};
     EXPECT_EQ(log, expected);
 }
-
-// A starter that records the command lines it is given and may fail.
-class RecordingStarter final : public ProgramStarter {
-  public:
-    bool StartProgram(const Text& commandLine) override {
-        lines.emplace_back(commandLine.Bytes());
-        return succeed;
-    }
-    std::vector<std::string> lines;
-    bool succeed = true;
-};
 
 TEST(LabelActions, HomePageStartsOneProgramAPressAndIgnoresFailure) {
     RecordingStarter starter;
