@@ -125,6 +125,7 @@ TransLabel::TransLabel(const TransLabelSettings& settings, QWidget* parent)
 void TransLabel::SetText(const Text& text) {
     settings_.text = Text::FromBytes(text.Bytes());
     unicodeText_ = FromGbk(settings_.text);
+    layout_.reset();
     RedrawOverBackground();
     // A label names itself by its text, so a new verdict reaches a screen reader as a new name.
     QAccessibleEvent renamed(this, QAccessible::NameChanged);
@@ -147,23 +148,32 @@ void TransLabel::RedrawOverBackground() {
     repaint();
 }
 
-void TransLabel::paintEvent(QPaintEvent*) {
+const QTextLayout* TransLabel::LaidOut() {
+    if (layout_ && laidOutFor_ == size()) return layout_.get();
+    layout_.reset();
     const bool wrap = settings_.wordWrap == 1;
     LabelText shown = PrepareText(unicodeText_, wrap);
-    if (shown.text.isEmpty()) return;
+    if (shown.text.isEmpty()) return nullptr;
 
-    QTextLayout layout(shown.text, MakeFont(settings_.font));
+    layout_ = std::make_unique<QTextLayout>(shown.text, MakeFont(settings_.font));
     QTextOption option;
     option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    layout.setTextOption(option);
-    BreakLines(layout, shown, width(), wrap);
-    PlaceLines(layout, size(), settings_);
+    layout_->setTextOption(option);
+    BreakLines(*layout_, shown, width(), wrap);
+    PlaceLines(*layout_, size(), settings_);
+    laidOutFor_ = size();
+    return layout_.get();
+}
+
+void TransLabel::paintEvent(QPaintEvent*) {
+    const QTextLayout* layout = LaidOut();
+    if (layout == nullptr) return;
 
     QPainter painter(this);
     QPoint textOffset(0, 0);
     const auto draw = [&](const QColor& colour, QPoint offset) {
         painter.setPen(colour);
-        layout.draw(&painter, offset);
+        layout->draw(&painter, offset);
     };
     switch (settings_.effect) {
         case Engraved:

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QTextLayout>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -55,8 +57,14 @@ class TransLabel final : public QWidget, public Label {
     void RedrawOverBackground();
 
     TransLabelSettings settings_;
+    // The text laid out for the label's size, or nothing for an empty text. The layout is
+    // kept until the text or the size changes, so a repaint only draws.
+    const QTextLayout* LaidOut();
+
     // The text converted once at each write, not at each paint.
     QString unicodeText_;
+    std::unique_ptr<QTextLayout> layout_;
+    QSize laidOutFor_;
 };
 
 }  // namespace lingxi
