@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include <array>
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -97,31 +99,27 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::CreateControls() {
     // Created in layout order, each on top of the one before.
-    for (const ControlPlace& control : ControlLayout) {
-        QWidget* widget = nullptr;
-        if (control.name == ControlLayout[0].name) {
-            widget = inFavour_ =
-                new EditBox(DigitBoxSettings(Red, Green, FontDescription::BoldWeight), this);
-            // Screen readers name the boxes by what the explanation says their digits mean.
-            inFavour_->NameForScreenReaders(QStringLiteral("应该指数"));
-        } else if (control.name == ControlLayout[1].name) {
-            widget = against_ =
-                new EditBox(DigitBoxSettings(Green, Red, FontDescription::NormalWeight), this);
-            against_->NameForScreenReaders(QStringLiteral("不应该指数"));
-        } else if (control.name == ControlLayout[2].name) {
-            widget = ask_ = new Button(FromGbk(AskCaptionBytes), this);
-            SetCursorFrom(*widget, AskCursorData());
-        } else if (control.name == ControlLayout[3].name) {
-            widget = explanation_ = new TransLabel(LabelSettings(ExplanationBytes), this);
-            SetCursorFrom(*widget, ExplanationCursorData());
-        } else {
-            widget = verdict_ = new TransLabel(LabelSettings(""), this);
-            SetCursorFrom(*widget, VerdictCursorData());
-        }
-        widget->setObjectName(
-            QString::fromUtf8(control.name.data(), static_cast<qsizetype>(control.name.size())));
-        widget->setGeometry(control.place);
+    inFavour_ = new EditBox(DigitBoxSettings(Red, Green, FontDescription::BoldWeight), this);
+    against_ = new EditBox(DigitBoxSettings(Green, Red, FontDescription::NormalWeight), this);
+    ask_ = new Button(FromGbk(AskCaptionBytes), this);
+    explanation_ = new TransLabel(LabelSettings(ExplanationBytes), this);
+    verdict_ = new TransLabel(LabelSettings(""), this);
+
+    const std::array<QWidget*, ControlLayout.size()> created = {inFavour_, against_, ask_,
+                                                                explanation_, verdict_};
+    for (std::size_t i = 0; i < created.size(); ++i) {
+        const std::string_view name = ControlLayout[i].name;
+        created[i]->setObjectName(
+            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        created[i]->setGeometry(ControlLayout[i].place);
     }
+
+    // Screen readers name the boxes by what the explanation says their digits mean.
+    inFavour_->NameForScreenReaders(QStringLiteral("应该指数"));
+    against_->NameForScreenReaders(QStringLiteral("不应该指数"));
+    SetCursorFrom(*ask_, AskCursorData());
+    SetCursorFrom(*explanation_, ExplanationCursorData());
+    SetCursorFrom(*verdict_, VerdictCursorData());
 }
 
 bool MainWindow::Open() {
