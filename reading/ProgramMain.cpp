@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int NormalEnd = 0;
 constexpr int FailedStart = -1;
 
 // Where program-wide preparation and release would go; this program needs none.
