@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QSignalBlocker>
 
+#include "ColourToQt.h"
 #include "FontDescription.h"
 #include "GbkCodec.h"
 
@@ -17,11 +18,6 @@ namespace {
 constexpr int SunkenEdgeWidth = 2;
 // The longest text a line edit holds when the box sets no limit.
 constexpr int LargestLength = 32767;
-
-QColor ToQColor(Colour colour, const QPalette& palette) {
-    if (colour == FaceColour) return palette.color(QPalette::Button);
-    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
-}
 
 Qt::Alignment ToAlignment(std::int32_t horizontalAlignment) {
     switch (horizontalAlignment) {

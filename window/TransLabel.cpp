@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include "ColourToQt.h"
 #include "FontDescription.h"
 #include "GbkCodec.h"
 #include "TransLabelAccessible.h"
@@ -13,11 +14,6 @@ namespace lingxi {
 namespace {
 
 enum Effect : std::int32_t { Engraved = 1, Embossed = 2, Shadow = 3 };
-
-QColor ToQColor(Colour colour, const QPalette& palette) {
-    if (colour == FaceColour) return palette.color(QPalette::Button);
-    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
-}
 
 // The characters to lay out, with the "&" marks turned into underlined characters.
 struct LabelText {

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "AimedTicks.h"
 #include "Button.h"
 #include "ControlLayout.h"
 #include "EditBox.h"
@@ -171,16 +172,7 @@ TEST_F(MainWindowTest, SpaceAsksAndATieLeavesTheVerdictAsItWas) {
     QTest::mouseClick(&window.Verdict(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     ASSERT_EQ(window.Verdict().textColour(), Violet);
     const QImage hidden = Area(window.Verdict().geometry());
-    // Find a tick whose press gives equal digits, as the reading will draw them.
-    for (std::uint32_t tick = 0;; ++tick) {
-        const std::uint32_t counter = SeedCounter;
-        ticks.value = tick;
-        random.Reseed();
-        const int first = random.Draw(0, 9);
-        const int second = random.Draw(0, 9);
-        SeedCounter = counter;
-        if (first == second) break;
-    }
+    AimTicks(ticks, random, [](int first, int second) { return first == second; });
     window.AskButton().setFocus();
     QTest::keyClick(&window.AskButton(), Qt::Key_Space);
     EXPECT_FALSE(window.InFavourBox().GetText().IsMissing());

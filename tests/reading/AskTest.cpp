@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "AimedTicks.h"
 #include "Ask.h"
 #include "FixedTickCounter.h"
 #include "LabelActions.h"
@@ -69,17 +70,9 @@ class AskTest : public ::testing::Test {
         SeedCounter = 0;
         GeneratorState = 1;
     }
-    // Finds a tick at which the next press draws the given digits.
+    // Sets the tick at which the next press draws the given digits.
     void AimAt(int first, int second) {
-        for (std::uint32_t tick = 0;; ++tick) {
-            const std::uint32_t keep = SeedCounter;
-            ticks.value = tick;
-            random.Reseed();
-            const int a = random.Draw(0, 9);
-            const int b = random.Draw(0, 9);
-            SeedCounter = keep;
-            if (a == first && b == second) return;
-        }
+        AimTicks(ticks, random, [=](int a, int b) { return a == first && b == second; });
     }
     void Press() { Ask(random, box1, box2, label); }
 
