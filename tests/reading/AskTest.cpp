@@ -17,7 +17,13 @@ namespace {
 using CallLog = std::vector<std::string>;
 
 std::string Quote(const Text& text) {
-    return text.IsMissing() ? "<missing>" : "\"" + std::string(text.Bytes()) + "\"";
+    if (text.IsMissing()) return "<missing>";
+    // Appended rather than concatenated: g++ 12's optimiser warns of an overlap in
+    // "literal" + std::string that cannot happen (GCC bug 105329).
+    std::string quoted = "\"";
+    quoted += text.Bytes();
+    quoted += '"';
+    return quoted;
 }
 
 // A box that remembers its text and logs each call. A box given a fixed reading answers

@@ -63,7 +63,10 @@ VirtualDesktop::VirtualDesktop(int width, int height, const std::filesystem::pat
         .passedDescriptor = writeEnd.Get(),
     });
     writeEnd.Close();
-    displayName = ":" + ReadDisplayNumber(readEnd);
+    // Appended rather than concatenated: g++ 12's optimiser warns of an overlap in
+    // "literal" + std::string that cannot happen (GCC bug 105329).
+    displayName = ":";
+    displayName += ReadDisplayNumber(readEnd);
 
     windowManager = std::make_unique<ChildProcess>(ChildProcess::Options{
         .arguments = {"openbox", "--sm-disable"},
