@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "StraightAlpha.h"
+
 namespace lingxi::assets {
 namespace {
 
@@ -110,7 +112,7 @@ std::vector<unsigned char> WriteIconFile(const PalettedPicture& picture) {
 }
 
 std::vector<unsigned char> WriteCursorFile(const QImage& source, QPoint hotspot) {
-    const QImage picture = source.convertToFormat(QImage::Format_ARGB32);
+    const QImage picture = ToStraightAlpha(source);
     const int width = picture.width();
     const int height = picture.height();
     const std::uint32_t colourBytes = RowBytes(width, 32) * static_cast<std::uint32_t>(height);

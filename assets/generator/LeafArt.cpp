@@ -7,6 +7,8 @@
 #include <QTransform>
 #include <array>
 
+#include "StraightAlpha.h"
+
 namespace lingxi::assets {
 namespace {
 
@@ -71,7 +73,7 @@ QImage DrawLeaf() {
     painter.setPen(QPen(QColor(70, 40, 20), 5.0, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(kStemJoint, kStemEnd);
     painter.end();
-    return painted.convertToFormat(QImage::Format_ARGB32);
+    return ToStraightAlpha(painted);
 }
 
 }  // namespace lingxi::assets

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <map>
 
+#include "StraightAlpha.h"
+
 namespace lingxi::assets {
 namespace {
 
@@ -90,7 +92,7 @@ int Distance(QRgb a, QRgb b) {
 }  // namespace
 
 PalettedPicture QuantiseToPalette(const QImage& source) {
-    const QImage picture = source.convertToFormat(QImage::Format_ARGB32);
+    const QImage picture = ToStraightAlpha(source);
     PalettedPicture result;
     result.width = picture.width();
     result.height = picture.height();
