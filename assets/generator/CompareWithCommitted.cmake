@@ -1,11 +1,21 @@
 # Runs the generator into a fresh folder and fails unless every picture it writes equals the
 # committed one byte for byte.
-#   cmake -DGENERATOR=<program> -DCOMMITTED=<assets folder> -DOUTPUT=<scratch folder> -P <this>
+#   cmake -DGENERATOR=<program> -DCOMMITTED=<assets folder> -DOUTPUT=<scratch folder>
+#         [-DEMULATOR=<qemu-x86_64> -DCPU=<processor model>] -P <this>
+# With EMULATOR and CPU the generator runs on that emulated processor instead of this one.
 file(REMOVE_RECURSE "${OUTPUT}")
-execute_process(COMMAND "${GENERATOR}" "${OUTPUT}" RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "the generator failed: ${result}")
+set(launcher "")
+if(EMULATOR)
+    set(launcher "${EMULATOR}" -cpu "${CPU}")
 endif()
+# The emulator warns about every feature of the model that it does not emulate; that goes to
+# the log only when the run fails.
+execute_process(COMMAND ${launcher} "${GENERATOR}" "${OUTPUT}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE printed ERROR_VARIABLE complaints)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the generator failed: ${result}\n${printed}${complaints}")
+endif()
+message(STATUS "${printed}")
 set(different "")
 foreach(name background.jpg lingxi.ico ask.cur explanation.cur verdict.cur)
     execute_process(
