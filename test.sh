@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors, and runs every test; then fuzzes the
-# readers of outside bytes briefly and runs the whole suite again with the sanitizers.
+# Installs what is missing, builds with warnings as errors, and runs every test; builds everything
+# once more as a packager would (Release, where the optimiser finds other warnings); then fuzzes
+# the readers of outside bytes briefly and runs the whole suite again with the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/dependencies.sh
 lingxi_install_missing "${LINGXI_BUILD_PACKAGES[@]}" "${LINGXI_TEST_PACKAGES[@]}"
 
+# Builds everything, tests and benchmarks included, in the given build type, warnings as errors.
+build_all() {
+    local build=$1 type=$2
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE="$type" -DLINGXI_WERROR=ON >/dev/null
+    cmake --build "$build" --parallel "$(nproc)"
+}
+
 build=build/test
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINGXI_WERROR=ON >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+build_all "$build" RelWithDebInfo
 (cd "$build" && ctest --output-on-failure --parallel "$(nproc)")
+
+build_all build/release-check Release >/dev/null
 
 scripts/fuzz.sh 10
 scripts/sanitize.sh
