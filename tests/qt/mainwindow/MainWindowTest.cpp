@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+#include <algorithm>
 #include <iterator>
 
 #include "AimedTicks.h"
@@ -115,7 +116,14 @@ TEST_F(MainWindowTest, CreatesTheControlsInOrderAtTheirPlacesStackedLastOnTop) {
         EXPECT_EQ(created[i], control.widget) << control.name;
         EXPECT_EQ(created[i]->objectName(), QString::fromUtf8(control.name)) << control.name;
         EXPECT_EQ(created[i]->geometry(), control.place) << control.name;
-        EXPECT_EQ((created[i]->focusPolicy() & Qt::TabFocus) != 0, control.tabStop) << control.name;
+        // A box takes the focus in its text band, so the controls' inner widgets count too.
+        QList<QWidget*> focusable = created[i]->findChildren<QWidget*>();
+        focusable.push_back(created[i]);
+        EXPECT_EQ(
+            std::any_of(focusable.begin(), focusable.end(),
+                        [](const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) != 0; }),
+            control.tabStop)
+            << control.name;
     }
 }
 
