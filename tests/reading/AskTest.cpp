@@ -112,6 +112,7 @@ TEST_F(AskTest, EachOutcomeWritesColourBeforeTextOrNothing) {
          7,
          {"box2.GetText", "box1.GetText", "label.SetTextColour 0000FF",
           "label.SetText unfavourable"}},
+        // A tie reads both boxes again and leaves the label alone.
         {5, 5, {"box2.GetText", "box1.GetText"}},
     };
     for (const Case& c : cases) {
@@ -145,15 +146,6 @@ TEST_F(AskTest, TheVerdictRestsOnTheTextsReadBack) {
     Press();
     EXPECT_EQ(log.back(), "box1.GetText");
     EXPECT_EQ(log.size(), 6u);
-}
-
-TEST_F(AskTest, ATieKeepsWhateverTheLabelShowed) {
-    ShowHiddenMessage(label);
-    AimAt(4, 4);
-    log.clear();
-    Press();
-    for (const std::string& call : log)
-        EXPECT_EQ(call.rfind("label.", 0), std::string::npos) << call;
 }
 
 TEST(LabelActions, HiddenMessageIsVioletColourFirst) {

@@ -40,16 +40,18 @@ TEST(CompareText, OrdersBytesAsUnsignedAndMissingAsEmpty) {
     }
 }
 
-TEST(CompareText, StopsAtTheTerminatingZero) {
-    EXPECT_EQ(CompareText(T(std::string_view("ab\0z", 4)), T("ab")), 0);
-    EXPECT_EQ(T(std::string_view("ab\0z", 4)).Bytes(), "ab");
-}
-
 TEST(Text, KeepsMissingAndEmptyApart) {
     EXPECT_TRUE(Text::Missing().IsMissing());
     EXPECT_FALSE(T("").IsMissing());
     EXPECT_NE(Text::Missing(), T(""));
     EXPECT_EQ(Text::Missing().Bytes(), "");
+}
+
+// A text ends at its first zero byte, so nothing after it reaches a comparison.
+TEST(Text, EndsAtTheFirstZeroByte) {
+    EXPECT_EQ(T(std::string_view("ab\0z", 4)).Bytes(), "ab");
+    EXPECT_EQ(T(std::string_view("ab\0z", 4)), T("ab"));
+    EXPECT_EQ(T(std::string_view("\0z", 2)), T(""));
 }
 
 }  // namespace

@@ -82,21 +82,19 @@ TEST_F(RandomSourceTest, EachThreadHasItsOwnGeneratorStartingAtOne) {
 }
 
 TEST_F(RandomSourceTest, DrawClampsSwapsAndSkipsEqualBounds) {
-    struct Case {
-        std::int32_t lowest, highest;
-        std::int32_t sameAsLow, sameAsHigh;  // the draw must match one over these bounds
+    // From state 777 the generator's next output is 2575.
+    const struct {
+        std::int32_t lowest, highest, drawn;
+    } cases[] = {
+        {0, 9, 5},     // 2575 % 10
+        {9, 0, 5},     // as 0..9
+        {-5, 3, 3},    // as 0..3: 2575 % 4
+        {3, -5, 3},    // as 0..3
+        {10, 20, 11},  // 10 + 2575 % 11
     };
-    const Case cases[] = {
-        {9, 0, 0, 9},
-        {-5, 3, 0, 3},
-        {3, -5, 0, 3},
-        {10, 20, 10, 20},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         GeneratorState = 777;
-        const std::int32_t drawn = random.Draw(c.lowest, c.highest);
-        GeneratorState = 777;
-        EXPECT_EQ(drawn, random.Draw(c.sameAsLow, c.sameAsHigh)) << c.lowest << ".." << c.highest;
+        EXPECT_EQ(random.Draw(c.lowest, c.highest), c.drawn) << c.lowest << ".." << c.highest;
     }
 
     GeneratorState = 777;
@@ -134,20 +132,24 @@ TEST_F(RandomSourceTest, ADrawNeverExceedsTheRawRange) {
     EXPECT_GT(highest, 32000);
 }
 
+// The generator state whose next step gives the raw output `raw`: the step run backwards.
+std::uint32_t StateBefore(std::int32_t raw) {
+    constexpr std::uint32_t InverseMultiplier = 0xB9B33155;  // 214013 times this is 1 mod 2^32
+    return ((static_cast<std::uint32_t>(raw) << 16) - 2531011u) * InverseMultiplier;
+}
+
 TEST_F(RandomSourceTest, DigitsFavourZeroToSevenByOneOutputEach) {
-    // Every raw output 0..32767 mapped onto 0..9: 3277 ways to each of 0..7, 3276 to 8 and 9.
+    // Every raw output 0..32767 drawn onto 0..9: 3277 ways to each of 0..7, 3276 to 8 and 9.
     std::array<int, 10> ways{};
-    for (std::int32_t raw = 0; raw <= 32767; ++raw) ++ways[static_cast<std::size_t>(raw % 10)];
+    for (std::int32_t raw = 0; raw <= 32767; ++raw) {
+        GeneratorState = StateBefore(raw);
+        const std::int32_t digit = random.Draw(0, 9);
+        ASSERT_EQ(digit, raw % 10) << "raw output " << raw;
+        ++ways[static_cast<std::size_t>(digit)];
+    }
     for (int digit = 0; digit <= 7; ++digit) EXPECT_EQ(ways[static_cast<std::size_t>(digit)], 3277);
     EXPECT_EQ(ways[8], 3276);
     EXPECT_EQ(ways[9], 3276);
-    // And Draw is that mapping: the raw output modulo 10.
-    for (std::uint32_t state : {1u, 2u, 99u, 0xDEADBEEFu}) {
-        GeneratorState = state;
-        const std::int32_t raw = random.NextRaw();
-        GeneratorState = state;
-        EXPECT_EQ(random.Draw(0, 9), raw % 10);
-    }
 }
 
 TEST(NumberToText, WritesTheDecimalForm) {

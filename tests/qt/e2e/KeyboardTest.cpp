@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RunningLingxi.h"
+#include "Waiting.h"
 
 namespace lingxi::e2e {
 namespace {
@@ -13,6 +14,12 @@ TEST(Keyboard, EnterOnTheAskButtonChangesNothing) {
     lingxi.X().PressKeys({XK_Return});
     ASSERT_TRUE(lingxi.AwaitEarlierInputTaken());
     EXPECT_TRUE(lingxi.GrabClient() == before) << "Enter changed the window";
+    // Space on the same button asks: keys do reach the focused button in this run. (A second
+    // press of the explanation now would complete a double click, which opens nothing.)
+    lingxi.X().PressKeys({XK_space});
+    EXPECT_TRUE(WaitUntil([&] {
+        return NewPixelsNear(lingxi.Grab(FirstBox), before.Part(FirstBox), Red) >= MinimumInk;
+    })) << "Space showed no digit in the first box";
 }
 
 TEST(Keyboard, ShiftEscapeLeavesTheWindowOpen) {

@@ -145,9 +145,10 @@ TEST_F(ScreenReaderTest, TheBoxesDigitsReadAsTheirValues) {
     QTest::mouseClick(&window.AskButton(), Qt::LeftButton);
     EXPECT_EQ(Describe(*window.InFavourBox().Field()).text(QAccessible::Value), "4");
     EXPECT_EQ(Describe(*window.AgainstBox().Field()).text(QAccessible::Value), "1");
+    // What the user types in place of the digit is read out at once.
+    window.AgainstBox().Field()->selectAll();
     QTest::keyClicks(window.AgainstBox().Field(), "2");
-    EXPECT_EQ(Describe(*window.AgainstBox().Field()).text(QAccessible::Value),
-              FromGbk(window.AgainstBox().GetText().Bytes()));
+    EXPECT_EQ(Describe(*window.AgainstBox().Field()).text(QAccessible::Value), "2");
 }
 
 TEST_F(ScreenReaderTest, EveryVerdictAndTheHiddenMessageAreAnnouncedAsTheVerdictsName) {

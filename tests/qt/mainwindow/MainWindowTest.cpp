@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+#include <algorithm>
+#include <iterator>
 
 #include "AimedTicks.h"
 #include "Button.h"
@@ -66,7 +68,8 @@ int CountNear(const QImage& image, QColor colour, int tolerance = 60) {
 
 TEST_F(MainWindowTest, HasItsTitleFixedSizeAndOnlyACloseButton) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("问问灵犀V2.0"));
-    EXPECT_EQ(window.size(), QSize(ClientWidth, ClientHeight));
+    // The outer 274 x 264 less a 3-pixel dialog frame and a 19-pixel caption.
+    EXPECT_EQ(window.size(), QSize(268, 239));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     const Qt::WindowFlags flags = window.windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -94,17 +97,32 @@ TEST_F(MainWindowTest, CreatesTheControlsInOrderAtTheirPlacesStackedLastOnTop) {
     for (QObject* child : window.children()) {
         if (auto* widget = qobject_cast<QWidget*>(child)) created.push_back(widget);
     }
-    ASSERT_EQ(created.size(), static_cast<qsizetype>(ControlLayout.size()));
-    const QWidget* expected[] = {&window.InFavourBox(), &window.AgainstBox(), &window.AskButton(),
-                                 &window.Explanation(), &window.Verdict()};
-    for (std::size_t i = 0; i < ControlLayout.size(); ++i) {
-        const ControlPlace& control = ControlLayout[i];
+    const struct {
+        const QWidget* widget;
+        const char* name;
+        QRect place;
+        bool tabStop;
+    } expected[] = {
+        {&window.InFavourBox(), "编辑框1", QRect(0, 0, 88, 80), false},
+        {&window.AgainstBox(), "编辑框2", QRect(88, 0, 88, 80), false},
+        {&window.AskButton(), "按钮1", QRect(184, 8, 75, 65), true},
+        {&window.Explanation(), "透明标签1", QRect(8, 104, 253, 72), false},
+        {&window.Verdict(), "透明标签2", QRect(8, 176, 253, 48), false},
+    };
+    ASSERT_EQ(created.size(), static_cast<qsizetype>(std::size(expected)));
+    for (qsizetype i = 0; i < created.size(); ++i) {
+        const auto& control = expected[i];
         // Qt keeps the children in stacking order, bottom first: the creation order.
-        EXPECT_EQ(created[static_cast<qsizetype>(i)], expected[i]);
-        EXPECT_EQ(created[static_cast<qsizetype>(i)]->objectName().toStdString(), control.name);
-        EXPECT_EQ(created[static_cast<qsizetype>(i)]->geometry(), control.place) << control.name;
-        EXPECT_EQ((created[static_cast<qsizetype>(i)]->focusPolicy() & Qt::TabFocus) != 0,
-                  control.tabStop)
+        EXPECT_EQ(created[i], control.widget) << control.name;
+        EXPECT_EQ(created[i]->objectName(), QString::fromUtf8(control.name)) << control.name;
+        EXPECT_EQ(created[i]->geometry(), control.place) << control.name;
+        // A box takes the focus in its text band, so the controls' inner widgets count too.
+        QList<QWidget*> focusable = created[i]->findChildren<QWidget*>();
+        focusable.push_back(created[i]);
+        EXPECT_EQ(
+            std::any_of(focusable.begin(), focusable.end(),
+                        [](const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) != 0; }),
+            control.tabStop)
             << control.name;
     }
 }
@@ -246,7 +264,7 @@ TEST_F(MainWindowTest, PaintsThePictureTiledFromTheTopLeftAndDecodesItOnce) {
     for (int y : {82, 95, 226, 238}) {
         for (int x = 0; x < 263; x += 7)
             EXPECT_EQ(screen.pixel(x, y), picture.pixel(x, y)) << x << "," << y;
-        for (int x = 263; x < ClientWidth; ++x)
+        for (int x = 263; x < 268; ++x)
             EXPECT_EQ(screen.pixel(x, y), picture.pixel(x - 263, y)) << x << "," << y;
     }
     for (int i = 0; i < 3; ++i) window.repaint();

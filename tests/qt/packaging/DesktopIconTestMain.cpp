@@ -1,5 +1,5 @@
-// The icon tests read the window's icon through Qt's pixmaps, which need a running application;
-// the offscreen platform needs no display.
+// The icon tests read the installed pictures with Qt's image readers, in a running application
+// on the offscreen platform, which needs no display.
 #include <gtest/gtest.h>
 #include <QGuiApplication>
 

@@ -16,6 +16,9 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
+// Where the first image of an icon file starts, after the directory of one entry.
+constexpr std::size_t kImage = 22;
+
 class ProgramIconTest : public test::WithGuiApplication {};
 
 TEST_F(ProgramIconTest, HasALargeAndASmallSize) {
@@ -28,15 +31,56 @@ TEST_F(ProgramIconTest, HasALargeAndASmallSize) {
     EXPECT_EQ(icon.pixmap(QSize(16, 16)).size(), QSize(16, 16));
 }
 
+// A 32 x 32 icon of 24 bits per pixel whose red grows with x and green with y, 8 a pixel, on
+// blue 200; its mask makes the two leftmost columns transparent.
+Bytes GradientIcon() {
+    constexpr std::size_t header = 40, colourRow = 32 * 3, maskRow = 4;
+    Bytes icon(kImage + header + 32 * colourRow + 32 * maskRow, 0);
+    test::Put16(icon, 2, 1);  // an icon file
+    test::Put16(icon, 4, 1);  // with one image
+    icon[6] = 32;
+    icon[7] = 32;
+    test::Put16(icon, 10, 1);
+    test::Put16(icon, 12, 24);
+    test::Put32(icon, 14, static_cast<std::uint32_t>(icon.size() - kImage));
+    test::Put32(icon, 18, kImage);
+    test::Put32(icon, kImage, header);
+    test::Put32(icon, kImage + 4, 32);
+    test::Put32(icon, kImage + 8, 64);  // colour rows and mask rows
+    test::Put16(icon, kImage + 12, 1);
+    test::Put16(icon, kImage + 14, 24);
+    for (int y = 0; y < 32; ++y) {
+        // Rows are stored bottom up, pixels as blue, green, red.
+        const std::size_t row = kImage + header + static_cast<std::size_t>(31 - y) * colourRow;
+        for (std::size_t x = 0; x < 32; ++x) {
+            icon[row + 3 * x] = 200;
+            icon[row + 3 * x + 1] = static_cast<unsigned char>(8 * y);
+            icon[row + 3 * x + 2] = static_cast<unsigned char>(8 * x);
+        }
+        icon[kImage + header + 32 * colourRow + static_cast<std::size_t>(31 - y) * maskRow] = 0xC0;
+    }
+    return icon;
+}
+
+// Each pixel of the small icon stands for a 2 x 2 block of the large one and shows the block's
+// mean colour: red 16 i + 4 and green 16 j + 4, the first column transparent. Cutting, shifting,
+// flipping or picking one pixel of each block instead breaks this.
 TEST_F(ProgramIconTest, SmallSizeIsTheLargeOneScaledSmoothly) {
-    const std::optional<QImage> large = ReadIconImage(ProgramIconData());
-    ASSERT_TRUE(large.has_value());
-    // Both go through a pixmap, which keeps its pixels premultiplied.
-    const QImage wanted =
-        QPixmap::fromImage(large->scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
-            .toImage();
-    const QImage small = ReadIcon(ProgramIconData()).pixmap(QSize(16, 16)).toImage();
-    EXPECT_EQ(small, wanted);
+    const QIcon icon = ReadIcon(GradientIcon());
+    ASSERT_FALSE(icon.isNull());
+    const QImage small =
+        icon.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(small.size(), QSize(16, 16));
+    for (int j = 0; j < 16; ++j) {
+        EXPECT_EQ(qAlpha(small.pixel(0, j)), 0) << "0," << j;
+        for (int i = 1; i < 16; ++i) {
+            const QRgb pixel = small.pixel(i, j);
+            EXPECT_EQ(qAlpha(pixel), 255) << i << "," << j;
+            EXPECT_NEAR(qRed(pixel), 16 * i + 4, 1) << i << "," << j;
+            EXPECT_NEAR(qGreen(pixel), 16 * j + 4, 1) << i << "," << j;
+            EXPECT_NEAR(qBlue(pixel), 200, 1) << i << "," << j;
+        }
+    }
 }
 
 // Sorts the leaf's opaque pixels into the colours an autumn leaf is made of.
@@ -108,8 +152,6 @@ struct IconDamage {
 void PrintTo(const IconDamage& value, std::ostream* out) {
     *out << value.name;
 }
-
-constexpr std::size_t kImage = 22;
 
 class DamagedIconTest : public test::WithGuiApplication,
                         public ::testing::WithParamInterface<IconDamage> {};

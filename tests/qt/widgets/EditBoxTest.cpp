@@ -1,7 +1,6 @@
 #include "EditBox.h"
 
 #include <gtest/gtest.h>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -33,11 +32,10 @@ QImage Picture(QWidget& widget) {
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The band one line of the box's font high, centred in the 84 x 76 inside of an 88 x 80 box.
-QRect ExpectedBand(std::int32_t weight) {
-    const int line = QFontMetrics(MakeFont(SongFontBlock(weight))).height();
-    return QRect(2, 2 + (76 - line) / 2, 84, line);
-}
+// The band one line high, centred in the 84 x 76 inside of an 88 x 80 box. A line of AR PL UMing
+// at 40 pixels, bold or not, is 43 pixels high: the band holds rows 18 to 60, and the strips
+// above and below it 16 and 17 rows.
+const QRect Band(2, 18, 84, 43);
 
 const QRect Inside(2, 2, 84, 76);
 
@@ -69,7 +67,6 @@ struct DigitCase {
     const char* name;
     Colour text;
     Colour back;
-    std::int32_t weight;
     friend void PrintTo(const DigitCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -80,16 +77,15 @@ TEST_P(DigitLook, ShowsTheDigitInItsColoursCentredInTheBand) {
     EditBox& shown = box.back == Green ? *green : *red;
     shown.SetText(Text::FromBytes(box.back == Green ? "7" : "3"));
     const QImage picture = Picture(shown);
-    const QRect band = ExpectedBand(box.weight);
 
-    EXPECT_EQ(shown.Field()->geometry(), band);
+    EXPECT_EQ(shown.Field()->geometry(), Band);
     const QRect ink =
         BoundsOf(picture, Inside, [&](QPoint, QRgb pixel) { return pixel != ToRgb(box.back); });
     ASSERT_FALSE(ink.isEmpty());
     // Everything else inside the edge, the strips above and below the band included, is
     // the background colour.
-    EXPECT_GE(ink.top(), band.top());
-    EXPECT_LE(ink.bottom(), band.bottom());
+    EXPECT_GE(ink.top(), Band.top());
+    EXPECT_LE(ink.bottom(), Band.bottom());
     EXPECT_NEAR(ink.center().x(), Inside.center().x(), 4);
     EXPECT_FALSE(BoundsOfColour(picture, ink, ToRgb(box.text)).isEmpty());
 }
@@ -111,8 +107,8 @@ TEST_P(DigitLook, AnEmptyBoxIsAPlainFieldInASunkenEdge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, DigitLook,
-                         ::testing::Values(DigitCase{"BoldRedOnGreen", Red, Green, 700},
-                                           DigitCase{"GreenOnRed", Green, Red, 400}),
+                         ::testing::Values(DigitCase{"BoldRedOnGreen", Red, Green},
+                                           DigitCase{"GreenOnRed", Green, Red}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditBoxTest, BoldBoxDrawsHeavierStrokes) {
@@ -225,20 +221,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EditBoxTest, ALongTextScrollsInsideTheBandAndNeverWraps) {
     green->SetText(Text::FromBytes("0123456789012345678901234567890123456789"));
-    const QRect band = ExpectedBand(FontDescription::BoldWeight);
     green->Field()->home(false);
     const QImage start = Picture(*green);
     green->Field()->end(false);
     const QImage end = Picture(*green);
 
     EXPECT_EQ(green->size(), QSize(88, 80));
-    EXPECT_EQ(green->Field()->geometry(), band);
+    EXPECT_EQ(green->Field()->geometry(), Band);
     EXPECT_NE(start, end);
     for (const QImage& picture : {start, end}) {
         const QRect ink =
             BoundsOf(picture, Inside, [](QPoint, QRgb pixel) { return pixel != ToRgb(Green); });
-        EXPECT_GE(ink.top(), band.top());
-        EXPECT_LE(ink.bottom(), band.bottom());
+        EXPECT_GE(ink.top(), Band.top());
+        EXPECT_LE(ink.bottom(), Band.bottom());
     }
 }
 
@@ -260,9 +255,8 @@ TEST_P(SelectionWithoutFocus, IsNotShown) {
         green->Field()->palette().color(QPalette::Active, QPalette::Highlight).rgb();
     // The selection fills exactly the band's rows.
     const QRect selected = BoundsOfColour(Picture(*green), Inside, highlight);
-    const QRect band = ExpectedBand(FontDescription::BoldWeight);
-    EXPECT_EQ(selected.top(), band.top());
-    EXPECT_EQ(selected.bottom(), band.bottom());
+    EXPECT_EQ(selected.top(), Band.top());
+    EXPECT_EQ(selected.bottom(), Band.bottom());
 
     GetParam().loseFocus(*this);
     ASSERT_FALSE(green->Field()->hasFocus());

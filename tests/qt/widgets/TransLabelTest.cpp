@@ -16,8 +16,10 @@ namespace lingxi {
 namespace {
 
 using pixels::BoundsOfChanges;
+using pixels::BoundsOfColour;
 using pixels::ClickAt;
 using pixels::OnScreen;
+using pixels::ToRgb;
 
 const QSize WindowSize(274, 240);
 const QRect ExplanationArea(8, 104, 253, 72);
@@ -123,6 +125,12 @@ TEST_P(TextEffect, DrawsTheCopyFirstAndTheTextOverIt) {
 
     EXPECT_FALSE(withEffect.Ink().isEmpty());
     EXPECT_EQ(withEffect.Screen(), OnScreen(layered));
+    // Without a copy the label draws its text alone: neither copy colour shows anywhere.
+    if (!hasCopy) {
+        for (const Colour copyColour : {White, Black})
+            EXPECT_TRUE(
+                BoundsOfColour(withEffect.Screen(), VerdictArea, ToRgb(copyColour)).isEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, TextEffect,

@@ -128,16 +128,9 @@ TEST_F(StartProgramTest, LeavesNoZombieWhenTheProgramEndsLongAfterTheWait) {
     const std::string pidText = ReadFile(folder / "pid");
     const pid_t pid = std::stoi(pidText);
     ASSERT_EQ(kill(pid, SIGKILL), 0);
-    // Whoever reaps it, it is not us: we have no child to collect, then or ever.
+    // Whoever reaps it, it is not us: had it stayed our child, it would now be our zombie.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_FALSE(HasChildren());
-    std::ifstream status(fs::path("/proc") / std::to_string(pid) / "status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("PPid:", 0) == 0) {
-            EXPECT_NE(std::stoi(line.substr(5)), getpid());
-        }
-    }
 }
 
 }  // namespace
