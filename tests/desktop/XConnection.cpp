@@ -360,4 +360,10 @@ bool XConnection::OfferClipboardDuring(const std::string& text,
     });
 }
 
+void XConnection::RightClick(int x, int y) {
+    MovePointer(x, y);
+    SendInput([&] { XTestFakeButtonEvent(display, Button3, True, CurrentTime); });
+    SendInput([&] { XTestFakeButtonEvent(display, Button3, False, CurrentTime); });
+}
+
 }  // namespace lingxi::e2e

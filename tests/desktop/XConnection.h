@@ -49,6 +49,7 @@ class XConnection {
 
     void MovePointer(int x, int y);
     void Click(int x, int y);
+    void RightClick(int x, int y);
     // Clicks at each place in turn, much faster than Click, and returns once the server has
     // all of the input. Places a few pixels apart make no double clicks.
     void ClickInTurn(const std::vector<Point>& places);
