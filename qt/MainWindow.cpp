@@ -125,8 +125,9 @@ void MainWindow::CreateControls() {
 bool MainWindow::Open() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return false;
-    const QSize full = screen->geometry().size();
-    move(CentredPlace(full.width(), full.height()));
+    // Centred on the primary screen, which need not start at the desktop's origin.
+    const QRect full = screen->geometry();
+    move(full.topLeft() + CentredPlace(full.width(), full.height()));
     ask_->setFocus(Qt::ActiveWindowFocusReason);
     show();
     activateWindow();
