@@ -125,29 +125,19 @@ void MainWindow::CreateControls() {
 bool MainWindow::Open() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return false;
-    const QSize full = screen->geometry().size();
-    move(CentredPlace(full.width(), full.height()));
+    // Centred on the primary screen, which need not start at the desktop's origin.
+    const QRect full = screen->geometry();
+    move(full.topLeft() + CentredPlace(full.width(), full.height()));
     ask_->setFocus(Qt::ActiveWindowFocusReason);
     show();
     activateWindow();
     return windowHandle() != nullptr && isVisible();
 }
 
-bool MainWindow::OwnsTarget(QObject* target) const {
-    for (QObject* object = target; object != nullptr; object = object->parent()) {
-        if (object == this) return true;
-    }
-    return false;
-}
-
-bool MainWindow::PreprocessInput(QObject* target, QEvent* event) {
-    if (!OwnsTarget(target)) return false;
-    auto* widget = qobject_cast<QWidget*>(target);
-    if (widget == nullptr) return false;
-
+bool MainWindow::PreprocessInput(QWidget& target, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress: {
-            if (!widget->isEnabled()) return false;
+            if (!target.isEnabled()) return false;
             const auto* key = static_cast<QKeyEvent*>(event);
             const Qt::KeyboardModifiers modifiers = key->modifiers() & CountedModifiers;
             // Tab reaches only the ask button, whichever way it goes.
@@ -166,7 +156,7 @@ bool MainWindow::PreprocessInput(QObject* target, QEvent* event) {
         }
         case QEvent::MouseButtonPress: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
-            auto* label = dynamic_cast<TransLabel*>(widget);
+            auto* label = dynamic_cast<TransLabel*>(&target);
             if (label != nullptr && mouse->button() == Qt::LeftButton && label->leftPressed) {
                 const QPoint at = mouse->position().toPoint();
                 const std::optional<bool> goOn = label->leftPressed(

@@ -29,8 +29,9 @@ class MainWindow final : public QWidget {
     bool Open();
 
     // Handles Tab, Shift+Tab, Esc and Alt+F4 and fires the labels' LeftPressed before the
-    // target sees the event. True when the event is used up.
-    bool PreprocessInput(QObject* target, QEvent* event);
+    // target sees the event. The target is this window or a part of it (InputFilter decides).
+    // True when the event is used up.
+    bool PreprocessInput(QWidget& target, QEvent* event);
 
     EditBox& InFavourBox() const { return *inFavour_; }
     EditBox& AgainstBox() const { return *against_; }
@@ -46,7 +47,6 @@ class MainWindow final : public QWidget {
 
   private:
     void CreateControls();
-    bool OwnsTarget(QObject* target) const;
 
     std::span<const unsigned char> pictureData_;
     std::optional<QPixmap> picture_;

@@ -12,6 +12,7 @@
 #include "GbkCodec.h"
 #include "InputFilter.h"
 #include "MainWindow.h"
+#include "MenuKeyStyle.h"
 #include "Messages.h"
 #include "ProgramStarter.h"
 #include "RandomSource.h"
@@ -63,6 +64,8 @@ int ProgramMain(ProgramState& state, const char* programPath) {
     // The controls draw in fonts of their own. With the default GUI font as the toolkit's default
     // as well, no other face is loaded only to lay out a control before it gets its own.
     QApplication::setFont(lingxi::DefaultGuiFont());
+    // The application owns its style.
+    QApplication::setStyle(new lingxi::MenuKeyStyle);
 
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     StartUpHook();

@@ -360,4 +360,22 @@ bool XConnection::OfferClipboardDuring(const std::string& text,
     });
 }
 
+void XConnection::RightClick(int x, int y) {
+    MovePointer(x, y);
+    SendInput([&] { XTestFakeButtonEvent(display, Button3, True, CurrentTime); });
+    SendInput([&] { XTestFakeButtonEvent(display, Button3, False, CurrentTime); });
+}
+
+std::optional<PointerImage> XConnection::PointerNow() {
+    const std::unique_ptr<XFixesCursorImage, XFreeDeleter> image(XFixesGetCursorImage(display));
+    if (image == nullptr) return std::nullopt;
+    PointerImage picture{image->width, image->height, image->xhot, image->yhot, {}};
+    // Xlib hands the 32-bit pixels out as longs.
+    const std::size_t count = std::size_t{image->width} * image->height;
+    picture.pixels.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        picture.pixels.push_back(static_cast<std::uint32_t>(image->pixels[i]));
+    return picture;
+}
+
 }  // namespace lingxi::e2e

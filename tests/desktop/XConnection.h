@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +15,17 @@ namespace lingxi::e2e {
 
 using WindowId = unsigned long;
 using KeySymbol = unsigned long;
+
+// The pointer's picture as the X server shows it: premultiplied ARGB pixels, row by row from the
+// top, and the hotspot within it.
+struct PointerImage {
+    int width = 0;
+    int height = 0;
+    int hotspotX = 0;
+    int hotspotY = 0;
+    std::vector<std::uint32_t> pixels;
+    bool operator==(const PointerImage&) const = default;
+};
 
 struct SizeLimits {
     int minWidth = 0;
@@ -49,11 +61,14 @@ class XConnection {
 
     void MovePointer(int x, int y);
     void Click(int x, int y);
+    void RightClick(int x, int y);
     // Clicks at each place in turn, much faster than Click, and returns once the server has
     // all of the input. Places a few pixels apart make no double clicks.
     void ClickInTurn(const std::vector<Point>& places);
     // Presses the keys in order and releases them in reverse.
     void PressKeys(const std::vector<KeySymbol>& chord);
+    // What the pointer looks like where it is now.
+    std::optional<PointerImage> PointerNow();
 
     // Runs `copy`, which should make some program put a text on the clipboard, and reads that
     // text; nothing if no program took the clipboard or its answer did not come in time.

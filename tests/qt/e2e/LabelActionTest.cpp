@@ -35,5 +35,28 @@ TEST(LabelPress, OnTheVerdictAreaShowsTheHiddenMessageInViolet) {
         << " violet pixels";
 }
 
+TEST(LabelPress, ADoubleClickRunsTheActionOnce) {
+    RunningLingxi lingxi;
+    const Picture clean = lingxi.Grab(Verdict);
+    // Two clicks in a row at one place: the second press completes a double click.
+    const auto doubleClickAt = [&](int x, int y) {
+        lingxi.ClickAt(x, y);
+        lingxi.ClickAt(x, y);
+    };
+    doubleClickAt(Verdict.x + 40, Verdict.y + 20);
+    EXPECT_TRUE(WaitUntil([&] {
+        return NewPixelsNear(lingxi.Grab(Verdict), clean, Violet) >= MinimumInk;
+    })) << "no hidden message";
+
+    doubleClickAt(Explanation.x + 20, Explanation.y + 20);
+    ASSERT_TRUE(WaitUntil([&] { return !lingxi.OpenedAddresses().empty(); }))
+        << "the double click opened nothing";
+    // A single press far from the double click, once it has opened its page, shows that the
+    // double click's presses have all been taken.
+    lingxi.ClickAt(Explanation.x + 200, Explanation.y + 50);
+    ASSERT_TRUE(WaitUntil([&] { return lingxi.OpenedAddresses().size() >= 2; }));
+    EXPECT_EQ(lingxi.OpenedAddresses().size(), 2u) << "the double click opened the page twice";
+}
+
 }  // namespace
 }  // namespace lingxi::e2e

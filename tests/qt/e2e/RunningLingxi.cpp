@@ -33,6 +33,8 @@ RunningLingxi::RunningLingxi(const Options& options)
       desktop(std::make_unique<VirtualDesktop>(options.screenWidth, options.screenHeight,
                                                folder->Path())),
       x(std::make_unique<XConnection>(desktop->DisplayName())) {
+    if (!options.monitors.empty())
+        SetMonitors(desktop->DisplayName(), options.monitors, folder->Path());
     const std::filesystem::path standIns = folder->Path() / "bin";
     std::filesystem::create_directories(standIns);
     if (options.openerEnding)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "Monitors.h"
 #include "Picture.h"
 #include "TemporaryFolder.h"
 #include "VirtualDesktop.h"
@@ -40,6 +41,9 @@ class RunningLingxi {
         // Shell lines the stand-in xdg-open runs after writing its address down; with no value
         // there is no xdg-open on the PATH at all.
         std::optional<std::string> openerEnding = "";
+        // The monitors the screen is divided into before the program starts; none leaves the
+        // whole screen one monitor.
+        std::vector<Monitor> monitors{};
     };
 
     explicit RunningLingxi(const Options& options);

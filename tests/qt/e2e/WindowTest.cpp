@@ -63,6 +63,19 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WindowOnScreen,
                                     std::to_string(info.param.height);
                          });
 
+TEST(WindowAtStart, IsCentredOnThePrimaryMonitorWhereverItLies) {
+    // Two monitors side by side, the primary one on the right.
+    RunningLingxi lingxi(RunningLingxi::Options{
+        .screenWidth = 2048,
+        .screenHeight = 768,
+        .monitors = {{"left", {0, 0, 1024, 768}, false}, {"right", {1024, 0, 1024, 768}, true}},
+    });
+    const std::optional<Rect> frame = lingxi.X().FrameOnScreen(lingxi.Window());
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_EQ(frame->x, 1024 + 375);
+    EXPECT_EQ(frame->y, 252);
+}
+
 // The inside of a box, within its 2-pixel sunken edge.
 Rect InsideOf(const Rect& box) {
     return {box.x + 2, box.y + 2, box.width - 4, box.height - 4};

@@ -1,0 +1,152 @@
+// The pointer over the controls that carry a cursor picture of their own, at scale 1.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "CursorFile.h"
+#include "RunningLingxi.h"
+#include "Waiting.h"
+
+namespace lingxi::e2e {
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+struct PointedControl {
+    const char* name;
+    Rect place;
+    const char* cursorFile;
+};
+
+constexpr PointedControl PointedControls[] = {
+    {"ask button", AskButton, "ask.cur"},
+    {"explanation", Explanation, "explanation.cur"},
+    {"verdict area", Verdict, "verdict.cur"},
+};
+
+std::filesystem::path Asset(const char* name) {
+    return std::filesystem::path(LINGXI_ASSET_DIR) / name;
+}
+
+Bytes ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string Describe(const std::optional<PointerImage>& picture) {
+    if (!picture) return "no pointer picture";
+    return std::to_string(picture->width) + "x" + std::to_string(picture->height) +
+           " with the hotspot at " + std::to_string(picture->hotspotX) + "," +
+           std::to_string(picture->hotspotY);
+}
+
+// Points at the middle of a control and waits until the pointer looks as `wanted` says;
+// false with the last look in `seen` if it never did.
+template <typename Wanted>
+bool PointAt(RunningLingxi& lingxi, const Rect& control, Wanted wanted,
+             std::optional<PointerImage>& seen) {
+    lingxi.X().MovePointer(lingxi.Client().x + control.x + control.width / 2,
+                           lingxi.Client().y + control.y + control.height / 2);
+    return WaitUntil([&] {
+        seen = lingxi.X().PointerNow();
+        return seen.has_value() && wanted(*seen);
+    });
+}
+
+TEST(Pointer, OverTheButtonAndTheLabelsIsTheirCursorPicture) {
+    RunningLingxi lingxi;
+    for (const PointedControl& control : PointedControls) {
+        SCOPED_TRACE(control.name);
+        const std::optional<PointerImage> expected = ReadCursorFile(Asset(control.cursorFile));
+        ASSERT_TRUE(expected.has_value()) << "the committed cursor file does not decode";
+        std::optional<PointerImage> seen;
+        EXPECT_TRUE(PointAt(
+            lingxi, control.place, [&](const PointerImage& now) { return now == *expected; }, seen))
+            << "expected " << Describe(expected) << ", seen " << Describe(seen);
+    }
+}
+
+// Where a cursor file inside the program is damaged, and with what.
+struct Damage {
+    const char* name;
+    std::size_t at;
+    Bytes written;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class DamagedCursors : public testing::TestWithParam<Damage> {
+  protected:
+    // A copy of the built program in which each of the three embedded cursor files carries the
+    // damage.
+    std::filesystem::path DamagedProgram() {
+        Bytes program = ReadAll(LINGXI_BINARY);
+        for (const PointedControl& control : PointedControls) {
+            const Bytes cursor = ReadAll(Asset(control.cursorFile));
+            const auto found =
+                std::search(program.begin(), program.end(), cursor.begin(), cursor.end());
+            if (found == program.end() || std::search(found + 1, program.end(), cursor.begin(),
+                                                      cursor.end()) != program.end())
+                throw std::runtime_error(std::string(control.cursorFile) +
+                                         " is not held once, uncompressed, in the program");
+            std::ranges::copy(GetParam().written,
+                              found + static_cast<std::ptrdiff_t>(GetParam().at));
+        }
+        const std::filesystem::path copy = folder.Path() / "lingxi";
+        std::ofstream(copy, std::ios::binary)
+            .write(reinterpret_cast<const char*>(program.data()),
+                   static_cast<std::streamsize>(program.size()));
+        chmod(copy.c_str(), 0755);
+        return copy;
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_P(DamagedCursors, LeaveTheStandardArrowOverTheirControls) {
+    RunningLingxi lingxi(RunningLingxi::Options{.program = DamagedProgram()});
+    // The desktop's own pointer, away from the window, is the standard arrow.
+    const std::optional<PointerImage> arrow = lingxi.X().PointerNow();
+    ASSERT_TRUE(arrow.has_value());
+    for (const PointedControl& control : PointedControls)
+        ASSERT_NE(arrow, ReadCursorFile(Asset(control.cursorFile)));
+    // Over a box's text band the pointer is the one for text. Going there first and then to a
+    // place shows that the program has followed the pointer when the arrow comes back.
+    constexpr Rect TextBand{FirstBox.x + 10, 36, FirstBox.width - 20, 8};
+    // A box's frame, where the program asks for the arrow by name, and then the controls.
+    const std::vector<std::pair<std::string, Rect>> places = {
+        {"box frame", {FirstBox.x, FirstBox.y, FirstBox.width, 8}},
+        {"ask button", AskButton},
+        {"explanation", Explanation},
+        {"verdict area", Verdict},
+    };
+    for (const auto& [name, place] : places) {
+        SCOPED_TRACE(name);
+        std::optional<PointerImage> seen;
+        ASSERT_TRUE(PointAt(
+            lingxi, TextBand, [&](const PointerImage& now) { return now != *arrow; }, seen))
+            << "the pointer over a box's text stayed the arrow";
+        EXPECT_TRUE(PointAt(
+            lingxi, place, [&](const PointerImage& now) { return now == *arrow; }, seen))
+            << "expected the arrow, " << Describe(arrow) << ", seen " << Describe(seen);
+    }
+    EXPECT_EQ(lingxi.ErrorOutput(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedCursors,
+                         testing::Values(
+                             // The directory's type says icon (1), not cursor (2).
+                             Damage{"NotACursor", 2, Bytes{0x01, 0x00}},
+                             // The image's data said to start far beyond the end of the file.
+                             Damage{"DataBeyondTheEnd", 6 + 12, Bytes{0x00, 0x00, 0x01, 0x00}}),
+                         [](const testing::TestParamInfo<Damage>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace lingxi::e2e
