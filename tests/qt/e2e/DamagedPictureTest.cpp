@@ -16,7 +16,8 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-// The toolkit's face colour where no desktop sets one.
+// The face colour of the toolkit's own palette, which the program has on the tests' desktop:
+// no style, platform theme or desktop settings of the runner reach it.
 constexpr Rgb FaceColour{0xEF, 0xEF, 0xEF};
 
 Bytes ReadAll(const std::filesystem::path& file) {

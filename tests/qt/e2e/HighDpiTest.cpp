@@ -25,27 +25,6 @@ namespace {
 constexpr int Scale = 2;
 constexpr Rgb Black{0, 0, 0};
 
-// Programs started while it lives run with Qt's scale factor of two: they inherit this
-// process's environment.
-class ScaledByTwo {
-  public:
-    ScaledByTwo() {
-        if (const char* value = std::getenv("QT_SCALE_FACTOR")) previous = value;
-        setenv("QT_SCALE_FACTOR", "2", 1);
-    }
-    ~ScaledByTwo() {
-        if (previous)
-            setenv("QT_SCALE_FACTOR", previous->c_str(), 1);
-        else
-            unsetenv("QT_SCALE_FACTOR");
-    }
-    ScaledByTwo(const ScaledByTwo&) = delete;
-    ScaledByTwo& operator=(const ScaledByTwo&) = delete;
-
-  private:
-    std::optional<std::string> previous;
-};
-
 // The display named in the program's environment.
 std::string DisplayOf(pid_t program) {
     std::ifstream environment("/proc/" + std::to_string(program) + "/environ");
@@ -55,8 +34,7 @@ std::string DisplayOf(pid_t program) {
 }
 
 std::unique_ptr<RunningLingxi> StartedAtScaleTwo() {
-    const ScaledByTwo factor;
-    return std::make_unique<RunningLingxi>();
+    return std::make_unique<RunningLingxi>(RunningLingxi::Options{.scale = Scale});
 }
 
 // The pointer's picture as the X server shows it, read on a connection of its own to the server
