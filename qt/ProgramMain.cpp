@@ -1,5 +1,7 @@
 // Start-up, the event loop and the end of the program. The one file of the reading logic that
 // knows the toolkit; it only wires the window to the reading.
+#include "ProgramMain.h"
+
 #include <unistd.h>
 #include <QApplication>
 #include <QDir>
@@ -19,13 +21,11 @@
 #include "ReadingBindings.h"
 #include "TickCounter.h"
 
+namespace lingxi {
+
 namespace {
 
 constexpr int FailedStart = -1;
-
-// Where program-wide preparation and release would go; this program needs none.
-void StartUpHook() {}
-void ExitHook() {}
 
 // The toolkit ends the process when it cannot start, most often for want of a display: say why
 // and end with the failed-start code instead of aborting with a core dump.
@@ -39,10 +39,7 @@ void ReportFatal(QtMsgType type, const QMessageLogContext&, const QString& messa
     }
 }
 
-// What start-up takes and ShutDown gives back.
-struct ProgramState {
-    void (*exitHook)() = nullptr;
-};
+}  // namespace
 
 int ShutDown(ProgramState& state, int exitCode) {
     if (state.exitHook != nullptr) {
@@ -53,8 +50,7 @@ int ShutDown(ProgramState& state, int exitCode) {
     return exitCode;
 }
 
-// Runs the program until its window is gone; the exit code for ShutDown.
-int ProgramMain(ProgramState& state, const char* programPath) {
+int ProgramMain(ProgramState& state, const char* programPath, const StartRoutines& routines) {
     qInstallMessageHandler(ReportFatal);
     // The program takes no command line: the toolkit sees only the program's name.
     int argumentCount = 1;
@@ -63,35 +59,28 @@ int ProgramMain(ProgramState& state, const char* programPath) {
     qInstallMessageHandler(nullptr);
     // The controls draw in fonts of their own. With the default GUI font as the toolkit's default
     // as well, no other face is loaded only to lay out a control before it gets its own.
-    QApplication::setFont(lingxi::DefaultGuiFont());
+    QApplication::setFont(DefaultGuiFont());
     // The application owns its style.
-    QApplication::setStyle(new lingxi::MenuKeyStyle);
+    QApplication::setStyle(new MenuKeyStyle);
 
     QDir::setCurrent(QCoreApplication::applicationDirPath());
-    StartUpHook();
-    state.exitHook = ExitHook;
+    if (routines.startUpHook != nullptr) routines.startUpHook();
+    state.exitHook = routines.exitHook;
 
-    lingxi::SystemTickCounter ticks;
-    lingxi::RandomSource random(ticks);
-    lingxi::SystemProgramStarter starter;
-    lingxi::MainWindow window(lingxi::BackgroundPictureData());
-    lingxi::BindReading(window, random, starter);
-    lingxi::InputFilter filter(window);
+    SystemTickCounter ticks;
+    RandomSource random(ticks);
+    SystemProgramStarter starter;
+    MainWindow window(BackgroundPictureData());
+    BindReading(window, random, starter);
+    InputFilter filter(window);
     application.installEventFilter(&filter);
 
-    if (!window.Open()) {
-        QMessageBox::critical(nullptr, lingxi::FromGbk(lingxi::WindowTitleBytes),
-                              lingxi::FromGbk(lingxi::StartFailureBytes));
+    if (!routines.openWindow(window)) {
+        QMessageBox::critical(nullptr, FromGbk(WindowTitleBytes), FromGbk(StartFailureBytes));
         state.exitHook = nullptr;
         return FailedStart;
     }
     return application.exec();
 }
 
-}  // namespace
-
-int main(int, char** argv) {
-    ProgramState state;
-    const int exitCode = ProgramMain(state, argv[0]);
-    return ShutDown(state, exitCode);
-}
+}  // namespace lingxi

@@ -101,8 +101,7 @@ class Stage {
                            {"valgrind", "--tool=callgrind", "--callgrind-out-file=" + countFile});
         return std::make_unique<e2e::ChildProcess>(e2e::ChildProcess::Options{
             .arguments = command,
-            .environment = e2e::EnvironmentWith({"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"},
-                                                {"DISPLAY=" + desktop.DisplayName()}),
+            .environment = desktop.ProgramEnvironment(e2e::SystemSearchPath),
             .outputPath = (folder.Path() / (contender.name + ".out")).string(),
             .errorPath = (folder.Path() / (contender.name + ".err")).string(),
         });

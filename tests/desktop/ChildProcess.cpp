@@ -6,12 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <thread>
-
-extern char** environ;
 
 namespace lingxi::e2e {
 
@@ -100,22 +97,6 @@ ChildProcess::~ChildProcess() {
     kill(-id, SIGKILL);
     while (waitpid(id, nullptr, 0) < 0 && errno == EINTR) {
     }
-}
-
-std::vector<std::string> EnvironmentWith(const std::vector<std::string>& removed,
-                                         const std::vector<std::string>& added) {
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string variable = *entry;
-        const std::string name = variable.substr(0, variable.find('='));
-        const auto isNamed = [&name](const std::string& other) {
-            return other == name || other.starts_with(name + "=");
-        };
-        if (std::ranges::none_of(removed, isNamed) && std::ranges::none_of(added, isNamed))
-            environment.push_back(variable);
-    }
-    environment.insert(environment.end(), added.begin(), added.end());
-    return environment;
 }
 
 }  // namespace lingxi::e2e

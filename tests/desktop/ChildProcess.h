@@ -45,8 +45,4 @@ class ChildProcess {
     std::optional<Ending> ending;
 };
 
-// The environment of this process without the named variables, plus the given ones.
-std::vector<std::string> EnvironmentWith(const std::vector<std::string>& removed,
-                                         const std::vector<std::string>& added);
-
 }  // namespace lingxi::e2e

@@ -4,6 +4,9 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <stdexcept>
 
 #include "Waiting.h"
@@ -46,9 +49,29 @@ std::string ReadDisplayNumber(const Descriptor& pipe) {
     return number;
 }
 
+// The window manager's own default configuration, its key and mouse bindings included, with the
+// title bar laid out as TitleBarLayout in the default theme; written into the home's
+// configuration, so that the settings of whoever runs the tests never reach the desktop.
+std::filesystem::path WriteWindowManagerConfiguration(const PrivateHome& home) {
+    std::ifstream defaults("/etc/xdg/openbox/rc.xml");
+    std::string configuration(std::istreambuf_iterator<char>(defaults), {});
+    const std::regex theme("<theme>\\s*<name>[^<]*</name>\\s*<titleLayout>[^<]*</titleLayout>");
+    if (!std::regex_search(configuration, theme))
+        throw std::runtime_error("the window manager's default configuration has no theme");
+    configuration = std::regex_replace(configuration, theme,
+                                       std::string("<theme><name>Clearlooks</name><titleLayout>") +
+                                           TitleBarLayout + "</titleLayout>",
+                                       std::regex_constants::format_first_only);
+    const std::filesystem::path file = home.ConfigFolder() / "openbox" / "rc.xml";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << configuration;
+    return file;
+}
+
 }  // namespace
 
-VirtualDesktop::VirtualDesktop(int width, int height, const std::filesystem::path& logFolder) {
+VirtualDesktop::VirtualDesktop(int width, int height, const std::filesystem::path& folder)
+    : home(folder) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
     Descriptor readEnd(ends[0]);
@@ -57,9 +80,9 @@ VirtualDesktop::VirtualDesktop(int width, int height, const std::filesystem::pat
     server = std::make_unique<ChildProcess>(ChildProcess::Options{
         .arguments = {"Xvfb", "-displayfd", std::to_string(writeEnd.Get()), "-screen", "0", screen,
                       "-nolisten", "tcp"},
-        .environment = EnvironmentWith({}, {}),
-        .outputPath = (logFolder / "xvfb.log").string(),
-        .errorPath = (logFolder / "xvfb.log").string(),
+        .environment = home.Environment(SystemSearchPath),
+        .outputPath = (folder / "xvfb.log").string(),
+        .errorPath = (folder / "xvfb.log").string(),
         .passedDescriptor = writeEnd.Get(),
     });
     writeEnd.Close();
@@ -69,16 +92,24 @@ VirtualDesktop::VirtualDesktop(int width, int height, const std::filesystem::pat
     displayName += ReadDisplayNumber(readEnd);
 
     windowManager = std::make_unique<ChildProcess>(ChildProcess::Options{
-        .arguments = {"openbox", "--sm-disable"},
-        .environment = EnvironmentWith({"DISPLAY"}, {"DISPLAY=" + displayName}),
-        .outputPath = (logFolder / "openbox.log").string(),
-        .errorPath = (logFolder / "openbox.log").string(),
+        .arguments = {"openbox", "--sm-disable", "--config-file",
+                      WriteWindowManagerConfiguration(home).string()},
+        .environment = ProgramEnvironment(SystemSearchPath),
+        .outputPath = (folder / "openbox.log").string(),
+        .errorPath = (folder / "openbox.log").string(),
     });
     XConnection x(displayName);
     if (!WaitUntil([&] { return x.HasWindowManager(); }))
         throw std::runtime_error("the window manager did not take the display");
     // Out of the way of any window, so that no control shows a hover look by chance.
     x.MovePointer(0, 0);
+}
+
+std::vector<std::string> VirtualDesktop::ProgramEnvironment(
+    const std::string& searchPath, const std::vector<std::string>& added) const {
+    std::vector<std::string> withDisplay = {"DISPLAY=" + displayName};
+    withDisplay.insert(withDisplay.end(), added.begin(), added.end());
+    return home.Environment(searchPath, withDisplay);
 }
 
 }  // namespace lingxi::e2e

@@ -10,8 +10,10 @@
 #include <bit>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
+#include "VirtualDesktop.h"
 #include "Waiting.h"
 
 namespace lingxi::e2e {
@@ -129,6 +131,10 @@ bool XConnection::IsShown(WindowId window) {
            attributes.map_state == IsViewable;
 }
 
+bool XConnection::HasState(WindowId window, const char* state) {
+    return std::ranges::count(NumberProperty(window, "_NET_WM_STATE"), Atom(state)) > 0;
+}
+
 std::optional<Rect> XConnection::ClientOnScreen(WindowId window) {
     XWindowAttributes attributes{};
     if (XGetWindowAttributes(display, window, &attributes) == 0) return std::nullopt;
@@ -199,6 +205,9 @@ std::optional<Rect> XConnection::CloseButtonOnScreen(WindowId window) {
     }
     if (titleBar == 0) return std::nullopt;
 
+    // Buttons the window cannot use (maximise, for one of a fixed size) are left out of the
+    // frame, but the close button stays, and the layout puts nothing after it.
+    static_assert(std::string_view(TitleBarLayout).ends_with('C'));
     std::optional<Rect> rightmost;
     for (Window button : childrenOf(titleBar, nullptr)) {
         const std::optional<Rect> place = viewableWithin(button);

@@ -50,11 +50,14 @@ class XConnection {
     std::string Title(WindowId window);
     std::optional<long> ProcessId(WindowId window);
     bool IsShown(WindowId window);
+    // Whether the window carries the state (such as "_NET_WM_STATE_MODAL") in _NET_WM_STATE.
+    bool HasState(WindowId window, const char* state);
     std::optional<Rect> ClientOnScreen(WindowId window);
     // The outer rectangle with the window manager's frame, from _NET_FRAME_EXTENTS.
     std::optional<Rect> FrameOnScreen(WindowId window);
     std::optional<SizeLimits> SizeLimitsOf(WindowId window);
-    // The rightmost button of the frame's title bar, where the close button sits.
+    // The close button of the frame's title bar: its rightmost button in the layout that
+    // VirtualDesktop gives the window manager.
     std::optional<Rect> CloseButtonOnScreen(WindowId window);
 
     Picture Grab(const Rect& onScreen);

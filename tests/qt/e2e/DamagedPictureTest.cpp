@@ -16,7 +16,8 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-// The toolkit's face colour where no desktop sets one.
+// The face colour of the toolkit's own palette, which the program has on the tests' desktop:
+// no style, platform theme or desktop settings of the runner reach it.
 constexpr Rgb FaceColour{0xEF, 0xEF, 0xEF};
 
 Bytes ReadAll(const std::filesystem::path& file) {
@@ -90,13 +91,9 @@ TEST_P(DamagedPicture, ShowsTheFaceColourAndEveryControlWorks) {
     EXPECT_EQ(OtherThanFaceColour(lingxi.GrabClient(), opaqueControls), 0);
 
     const Picture clean = lingxi.Grab(Verdict);
-    bool verdictShown = false;
-    for (int press = 1; press <= 10 && !verdictShown; ++press) {
-        const ShownReading shown = AskAndRead(lingxi, clean);
-        ASSERT_TRUE(shown.verdictFits) << "press " << press << ": " << shown.description;
-        verdictShown = *shown.first != *shown.second;
-    }
-    EXPECT_TRUE(verdictShown) << "ten ties in a row";
+    const ShownReading shown = AskUntilAVerdictShows(lingxi, clean);
+    ASSERT_TRUE(shown.verdictFits) << shown.description;
+    EXPECT_FALSE(shown.IsTie()) << "ten ties in a row";
     EXPECT_TRUE(lingxi.AwaitEarlierInputTaken()) << "the explanation opened nothing";
     lingxi.ClickCentreOf(Verdict);
     EXPECT_TRUE(WaitUntil([&] {

@@ -1,6 +1,5 @@
-// The window on a screen scaled by two, against the same window at scale one. With
-// LINGXI_SCREENSHOT_2X=<file> in the environment, the scaled window after a reading is also
-// written there, with its frame, as a PNG picture.
+// The window on a screen scaled by two, against the same window at scale one. A reading at
+// scale two is in ScreenshotTest.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,27 +24,6 @@ namespace {
 constexpr int Scale = 2;
 constexpr Rgb Black{0, 0, 0};
 
-// Programs started while it lives run with Qt's scale factor of two: they inherit this
-// process's environment.
-class ScaledByTwo {
-  public:
-    ScaledByTwo() {
-        if (const char* value = std::getenv("QT_SCALE_FACTOR")) previous = value;
-        setenv("QT_SCALE_FACTOR", "2", 1);
-    }
-    ~ScaledByTwo() {
-        if (previous)
-            setenv("QT_SCALE_FACTOR", previous->c_str(), 1);
-        else
-            unsetenv("QT_SCALE_FACTOR");
-    }
-    ScaledByTwo(const ScaledByTwo&) = delete;
-    ScaledByTwo& operator=(const ScaledByTwo&) = delete;
-
-  private:
-    std::optional<std::string> previous;
-};
-
 // The display named in the program's environment.
 std::string DisplayOf(pid_t program) {
     std::ifstream environment("/proc/" + std::to_string(program) + "/environ");
@@ -55,8 +33,7 @@ std::string DisplayOf(pid_t program) {
 }
 
 std::unique_ptr<RunningLingxi> StartedAtScaleTwo() {
-    const ScaledByTwo factor;
-    return std::make_unique<RunningLingxi>();
+    return std::make_unique<RunningLingxi>(RunningLingxi::Options{.scale = Scale});
 }
 
 // The pointer's picture as the X server shows it, read on a connection of its own to the server
@@ -195,49 +172,6 @@ TEST(HighDpi, AtScaleTwoTheWindowIsTheWindowAtScaleOneDoubled) {
     EXPECT_NEAR(inkTwo->width, expected.width, 2 * Scale);
     EXPECT_NEAR(inkTwo->height, expected.height, 2 * Scale);
     EXPECT_GE(MixedSquares(two, *inkTwo), 0.1);
-}
-
-TEST(HighDpi, AReadingAtScaleTwoShowsDigitsAndAVerdictAtDoubledPlaces) {
-    const std::unique_ptr<RunningLingxi> scaled = StartedAtScaleTwo();
-    RunningLingxi& lingxi = *scaled;
-    const Picture clean = lingxi.GrabClient();
-    const Rect verdict = Doubled(Verdict);
-    const auto pressCentreOf = [&](const Rect& control) {
-        const Rect place = Doubled(control);
-        lingxi.ClickAt(place.x + place.width / 2, place.y + place.height / 2);
-    };
-    // A tie writes no verdict; press until one shows. A press on the explanation afterwards
-    // is written down once the program has taken the earlier presses.
-    bool verdictShown = false;
-    for (int press = 1; press <= 10 && !verdictShown; ++press) {
-        pressCentreOf(AskButton);
-        const std::size_t opened = lingxi.OpenedAddresses().size();
-        pressCentreOf(Explanation);
-        ASSERT_TRUE(WaitUntil([&] { return lingxi.OpenedAddresses().size() > opened; }));
-        verdictShown = !(lingxi.Grab(verdict) == clean.Part(verdict));
-    }
-    ASSERT_TRUE(verdictShown);
-
-    const Picture now = lingxi.GrabClient();
-    // The text bands of the boxes, rows 20 to 59 unscaled.
-    const struct {
-        Rect band;
-        Rgb ink;
-    } digits[] = {{Doubled({FirstBox.x + 2, 20, FirstBox.width - 4, 40}), Red},
-                  {Doubled({SecondBox.x + 2, 20, SecondBox.width - 4, 40}), Green}};
-    for (const auto& [band, ink] : digits)
-        EXPECT_GE(NewPixelsNear(now.Part(band), clean.Part(band), ink), Scale * Scale * MinimumInk)
-            << "no digit in the box at x " << band.x;
-    const int blue = NewPixelsNear(now.Part(verdict), clean.Part(verdict), Blue);
-    const int red = NewPixelsNear(now.Part(verdict), clean.Part(verdict), Red);
-    EXPECT_GE(std::max(blue, red), Scale * Scale * MinimumInk);
-
-    const char* file = std::getenv("LINGXI_SCREENSHOT_2X");
-    if (file == nullptr) return;
-    lingxi.X().MovePointer(0, 0);
-    const std::optional<Rect> frame = lingxi.X().FrameOnScreen(lingxi.Window());
-    ASSERT_TRUE(frame.has_value());
-    EXPECT_TRUE(lingxi.X().Grab(*frame).SaveAsPng(file)) << "cannot write " << file;
 }
 
 TEST(HighDpi, AtScaleTwoTheCursorsAreEnlargedSmoothlyWithTheirHotspots) {

@@ -9,6 +9,7 @@
 #include "RunLength.h"
 #include "RunningLingxi.h"
 #include "ShownReading.h"
+#include "Waiting.h"
 
 namespace lingxi::e2e {
 namespace {
@@ -62,7 +63,11 @@ TEST(LongUse, ThousandsOfPressesKeepTheProgramAnsweringWithoutGrowing) {
         const std::optional<std::string> first = lingxi.CopyTextOf(FirstBox);
         ASSERT_TRUE(IsOneDigit(first)) << first.value_or("(nothing)");
         digitsSeen.insert(*first);
-        ASSERT_EQ(lingxi.OpenedAddresses().size(), static_cast<std::size_t>(done))
+        // The address is written down by the started stand-in, which may run on after the
+        // program has stopped waiting for it when the machine is busy: wait for its line.
+        const auto opened = static_cast<std::size_t>(done);
+        WaitUntil([&] { return lingxi.OpenedAddresses().size() >= opened; });
+        ASSERT_EQ(lingxi.OpenedAddresses().size(), opened)
             << "a press in the middle of the round was lost";
         if (done == WarmUpRounds) warm = MemoryOf(id);
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RunningLingxi.h"
+#include "ShownReading.h"
 
 namespace lingxi::e2e {
 namespace {
@@ -16,56 +17,33 @@ void PrintTo(AskBy way, std::ostream* out) {
     *out << NameOf(way);
 }
 
-bool IsOneDigit(const std::optional<std::string>& text) {
-    return text && text->size() == 1 && (*text)[0] >= '0' && (*text)[0] <= '9';
-}
-
-class Reading : public testing::TestWithParam<AskBy> {
-  protected:
-    void Ask(RunningLingxi& lingxi, bool focusOnButton) {
-        if (GetParam() == AskBy::MouseClick) {
-            lingxi.ClickCentreOf(AskButton);
-            return;
-        }
-        // Reading the boxes back left the focus in a box; Tab brings it back to the button.
-        if (!focusOnButton) lingxi.X().PressKeys({XK_Tab});
-        lingxi.X().PressKeys({XK_space});
-    }
-};
+class Reading : public testing::TestWithParam<AskBy> {};
 
 // Each press draws two digits; the verdict follows them: blue when the first is larger, red
 // when the second is, and nothing new on a tie. Presses go on until both verdicts were seen.
 TEST_P(Reading, ShowsTwoDigitsAndTheVerdictTheyCallFor) {
     RunningLingxi lingxi;
-    const Picture clean = lingxi.Grab(Verdict);
+    const auto ask = [&](int press) {
+        if (GetParam() == AskBy::MouseClick) {
+            lingxi.ClickCentreOf(AskButton);
+            return;
+        }
+        // Reading the boxes back left the focus in a box; Tab brings it back to the button.
+        if (press > 1) lingxi.X().PressKeys({XK_Tab});
+        lingxi.X().PressKeys({XK_space});
+    };
     bool favourableSeen = false;
     bool unfavourableSeen = false;
-    for (int press = 1; press <= 40 && !(favourableSeen && unfavourableSeen); ++press) {
-        SCOPED_TRACE("press " + std::to_string(press));
-        const Picture before = lingxi.Grab(Verdict);
-        Ask(lingxi, press == 1);
-        const std::optional<std::string> first = lingxi.CopyTextOf(FirstBox);
-        const std::optional<std::string> second = lingxi.CopyTextOf(SecondBox);
-        ASSERT_TRUE(IsOneDigit(first)) << "first box: " << first.value_or("(nothing)");
-        ASSERT_TRUE(IsOneDigit(second)) << "second box: " << second.value_or("(nothing)");
-
-        const Picture after = lingxi.Grab(Verdict);
-        const int blue = NewPixelsNear(after, clean, Blue);
-        const int red = NewPixelsNear(after, clean, Red);
-        SCOPED_TRACE("digits " + *first + " and " + *second + ", blue " + std::to_string(blue) +
-                     ", red " + std::to_string(red));
-        if (*first > *second) {
-            favourableSeen = true;
-            EXPECT_GE(blue, MinimumInk);
-            EXPECT_EQ(red, 0);
-        } else if (*first < *second) {
-            unfavourableSeen = true;
-            EXPECT_GE(red, MinimumInk);
-            EXPECT_EQ(blue, 0);
-        } else {
-            EXPECT_TRUE(after == before) << "a tie changed the verdict area";
-        }
-    }
+    const ShownReading last = AskUntil(
+        lingxi, lingxi.Grab(Verdict), 40,
+        [&](const ShownReading& shown) {
+            favourableSeen = favourableSeen || *shown.first > *shown.second;
+            unfavourableSeen = unfavourableSeen || *shown.first < *shown.second;
+            return favourableSeen && unfavourableSeen;
+        },
+        ask);
+    ASSERT_TRUE(IsOneDigit(last.first) && IsOneDigit(last.second)) << last.description;
+    EXPECT_TRUE(last.verdictFits) << last.description;
     EXPECT_TRUE(favourableSeen);
     EXPECT_TRUE(unfavourableSeen);
 }

@@ -32,25 +32,19 @@ RunningLingxi::RunningLingxi(const Options& options)
     : folder(std::make_unique<TemporaryFolder>()),
       desktop(std::make_unique<VirtualDesktop>(options.screenWidth, options.screenHeight,
                                                folder->Path())),
-      x(std::make_unique<XConnection>(desktop->DisplayName())) {
+      x(std::make_unique<XConnection>(desktop->DisplayName())),
+      scale(options.scale) {
     if (!options.monitors.empty())
         SetMonitors(desktop->DisplayName(), options.monitors, folder->Path());
     const std::filesystem::path standIns = folder->Path() / "bin";
     std::filesystem::create_directories(standIns);
     if (options.openerEnding)
         WriteStandInOpener(standIns, folder->Path() / "opened", *options.openerEnding);
-    // A desktop session gives every program a private runtime folder; without one the toolkit
-    // warns at start.
-    const std::filesystem::path runtime = folder->Path() / "runtime";
-    std::filesystem::create_directories(runtime);
-    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    std::vector<std::string> environment = options.environment;
+    if (scale != 1) environment.push_back("QT_SCALE_FACTOR=" + std::to_string(scale));
     program = std::make_unique<ChildProcess>(ChildProcess::Options{
         .arguments = {options.program.string()},
-        .environment =
-            EnvironmentWith({"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"},
-                            {"DISPLAY=" + desktop->DisplayName(),
-                             "PATH=" + standIns.string() + ":/usr/local/bin:/usr/bin:/bin",
-                             "XDG_RUNTIME_DIR=" + runtime.string()}),
+        .environment = desktop->ProgramEnvironment(standIns.string(), environment),
         .outputPath = (folder->Path() / "lingxi.out").string(),
         .errorPath = (folder->Path() / "lingxi.err").string(),
     });
@@ -89,8 +83,13 @@ void RunningLingxi::ClickAt(int clientX, int clientY) {
     x->Click(client.x + clientX, client.y + clientY);
 }
 
+Rect RunningLingxi::Scaled(const Rect& control) const {
+    return {control.x * scale, control.y * scale, control.width * scale, control.height * scale};
+}
+
 void RunningLingxi::ClickCentreOf(const Rect& control) {
-    ClickAt(control.x + control.width / 2, control.y + control.height / 2);
+    const Rect place = Scaled(control);
+    ClickAt(place.x + place.width / 2, place.y + place.height / 2);
 }
 
 Picture RunningLingxi::Grab(const Rect& inClient) {
@@ -100,7 +99,8 @@ Picture RunningLingxi::Grab(const Rect& inClient) {
 std::optional<std::string> RunningLingxi::CopyTextOf(const Rect& box) {
     return x->ClipboardAfter([&] {
         // Row 40 lies inside the text band of either box.
-        ClickAt(box.x + box.width / 2, 40);
+        const Rect place = Scaled(box);
+        ClickAt(place.x + place.width / 2, 40 * scale);
         x->PressKeys({XK_Control_L, XK_a});
         x->PressKeys({XK_Control_L, XK_c});
     });

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "ChildProcess.h"
+#include "PrivateHome.h"
 #include "TemporaryFolder.h"
 #include "Waiting.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 struct MissingDisplay {
     const char* name;
-    std::vector<std::string> setting;  // added to an environment without any display
+    std::vector<std::string> setting;  // added to a private environment, which has no display
 };
 
 void PrintTo(const MissingDisplay& display, std::ostream* out) {
@@ -25,10 +26,10 @@ TEST_P(StartWithoutDisplay, ExitsWith255AndSaysWhy) {
     ASSERT_FALSE(std::filesystem::exists("/tmp/.X11-unix/X999")) << "display :999 is in use";
     TemporaryFolder folder;
     const std::filesystem::path errors = folder.Path() / "errors";
+    const PrivateHome home(folder.Path());
     ChildProcess program(ChildProcess::Options{
         .arguments = {LINGXI_BINARY},
-        .environment =
-            EnvironmentWith({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, GetParam().setting),
+        .environment = home.Environment(SystemSearchPath, GetParam().setting),
         .errorPath = errors.string(),
     });
     const std::optional<Ending> ending = program.AwaitEnd(PatientLimit);

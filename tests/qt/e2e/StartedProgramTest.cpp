@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <iostream>
 #include <iterator>
 
@@ -41,12 +40,6 @@ class StartedProgram : public testing::TestWithParam<Opener> {};
 TEST_P(StartedProgram, BlocksEachPressAtMostTheReadyWaitAndLeavesNothingBehind) {
     const Opener& opener = GetParam();
     const int presses = Repetitions(opener.shortenedPresses, opener.fullPresses);
-    if (!opener.ending) {
-        for (const char* folder : {"/usr/local/bin", "/usr/bin", "/bin"}) {
-            ASSERT_FALSE(std::filesystem::exists(std::filesystem::path(folder) / "xdg-open"))
-                << "an xdg-open of the system is on the program's PATH";
-        }
-    }
     RunningLingxi lingxi(RunningLingxi::Options{.openerEnding = opener.ending});
     const pid_t id = lingxi.Program().Id();
     // Keys typed into the first box after each press show when the window answers again.
@@ -88,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Openers, StartedProgram,
                          testing::Values(Opener{"EndsAtOnce", "", 100, 100},
                                          Opener{"Missing", std::nullopt, 100, 100},
                                          Opener{"CrashesAtOnce", "kill -SEGV $$", 100, 100},
-                                         Opener{"Hangs", "exec sleep infinity", 10, 100}),
+                                         Opener{"Hangs", "exec /bin/sleep infinity", 10, 100}),
                          [](const testing::TestParamInfo<Opener>& info) {
                              return std::string(info.param.name);
                          });
