@@ -24,6 +24,14 @@ LINGXI_BENCH_PACKAGES=(
     valgrind libbenchmark-dev
 )
 
+# What scripts/build-windows.sh and the tests of the Windows program need on top: the 32-bit
+# Windows cross-compiler with the posix thread model, an assembler for libjpeg-turbo's SIMD code,
+# the installer maker, Wine with its 32-bit half, and GoogleTest's source to build for Windows.
+LINGXI_WINDOWS_PACKAGES=(
+    g++-mingw-w64-i686-posix cmake make ccache nasm dpkg-dev
+    nsis wine wine32:i386 googletest
+)
+
 lingxi_install_missing() {
     local missing=() package
     for package in "$@"; do
@@ -37,4 +45,14 @@ lingxi_install_missing() {
     "${sudo[@]}" apt-get update -qq &&
         DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
             "${missing[@]}" >/dev/null
+}
+
+# Lets apt install packages of the given foreign architecture, as 32-bit Wine needs.
+lingxi_add_architecture() {
+    local architecture=$1
+    [[ $(dpkg --print-architecture) == "$architecture" ]] && return 0
+    dpkg --print-foreign-architectures | grep -qx "$architecture" && return 0
+    local sudo=()
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" dpkg --add-architecture "$architecture"
 }
