@@ -1,0 +1,88 @@
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <optional>
+
+#include "Button.h"
+#include "EditBox.h"
+#include "EmbeddedResources.h"
+#include "JpegPicture.h"
+#include "TransLabel.h"
+#include "WindowIcons.h"
+
+namespace lingxi::win32 {
+
+// The program's only window: a fixed dialog-framed window whose client area is covered by the
+// tiled background picture, with the two digit boxes, the ask button and the two see-through
+// labels on it. The event loop hands it every message for itself and its controls first
+// (PreprocessInput).
+class MainWindow {
+  public:
+    static constexpr const wchar_t* ClassName = L"LingxiMainWindow";
+    static WNDCLASSEXW ClassDescription(HINSTANCE instance);
+
+    MainWindow(HINSTANCE instance, WindowIcons& icons);
+    ~MainWindow();
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // Creates the window centred on the primary screen with its controls, shows it and lets the
+    // focus go to the ask button. False when the window could not be made.
+    bool Open();
+
+    // Whether a message is addressed to this window or one of its five controls.
+    bool Addresses(HWND target) const;
+    // Tab, Shift+Tab, Enter and Esc, then the labels' LeftPressed, before the target sees the
+    // message. True when the message is used up.
+    bool PreprocessInput(const MSG& message);
+
+    EditBox& InFavourBox() { return inFavour_; }
+    EditBox& AgainstBox() { return against_; }
+    Button& AskButton() { return ask_; }
+    TransLabel& Explanation() { return explanation_; }
+    TransLabel& Verdict() { return verdict_; }
+
+  private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    bool CreateControls();
+    void OnPaint();
+    void OnActivate(WPARAM state);
+    void OnSetFocus();
+    void OnCommand(WPARAM wParam, LPARAM lParam);
+    // The boxes' colour requests, handed on to the boxes.
+    LRESULT OnControlColour(UINT message, HDC dc, HWND control);
+    bool OnSetCursor(HWND under, UINT hitTest);
+    void OnNcDestroy();
+
+    std::array<HWND, 5> ControlHandles() const;
+    // The next Tab stop after `from` in the Tab order, or the one before it: a visible,
+    // enabled control with the tab-stop style. Every tab-order value is 0, so the order is the
+    // creation order. From a window that is no control, the first (or last) stop; nothing when
+    // there is no stop.
+    HWND NextTabStop(HWND from, bool backwards) const;
+    // Whether the control with the focus wants the key of this message for itself.
+    bool FocusedControlClaims(const MSG& message) const;
+    HWND DefaultPushButton() const;
+    // The label living in `target`, if it is one.
+    TransLabel* LabelIn(HWND target);
+
+    HINSTANCE instance_;
+    WindowIcons& icons_;
+    HWND window_ = nullptr;
+    EditBox inFavour_;
+    EditBox against_;
+    Button ask_;
+    TransLabel explanation_;
+    TransLabel verdict_;
+    std::optional<JpegPicture> picture_;
+    ControlCursor askCursor_;
+    ControlCursor explanationCursor_;
+    ControlCursor verdictCursor_;
+    // The control that had the focus when the window was last deactivated.
+    HWND lastFocus_ = nullptr;
+};
+
+}  // namespace lingxi::win32
