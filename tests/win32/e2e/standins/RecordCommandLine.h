@@ -1,0 +1,5 @@
+#pragma once
+
+// Appends the command line this program was started with, as its bytes in the ANSI code page,
+// as one line to "explorer-command-lines.txt" beside the program's own executable.
+void RecordCommandLine();
