@@ -1,6 +1,8 @@
 // Compiled with the execution character set GBK: every literal below is stored as GBK bytes.
 #include "Messages.h"
 
+#include "HomePage.h"
+
 namespace lingxi {
 
 namespace {
@@ -23,8 +25,6 @@ constexpr char Hidden[] =
     "小灵犀：哇！你太有探索精神了！嘿嘿...我要告诉你的是这个非常可爱小软件的作者叫青豆，她的QQ号是"
     "274264239"
     "。  这是我们之间的秘密哦，千万不要告诉别人~~。";
-// xdg-open hands the address to the user's browser.
-constexpr char HomePage[] = "xdg-open http://www.example.com/";
 constexpr char Title[] = "问问灵犀V2.0";
 constexpr char Caption[] = "问问灵犀";
 constexpr char Explanation[] =

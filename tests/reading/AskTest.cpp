@@ -165,7 +165,12 @@ TEST(LabelActions, HomePageStartsOneProgramAPressAndIgnoresFailure) {
     OpenHomePage(starter);
     ASSERT_EQ(starter.lines.size(), 2u);
     EXPECT_EQ(starter.lines[0], starter.lines[1]);
+    // The program that hands an address to the browser: explorer on Windows, xdg-open on Linux.
+#ifdef _WIN32
+    const std::string_view prefix = "explorer http://";
+#else
     const std::string_view prefix = "xdg-open http://";
+#endif
     ASSERT_EQ(starter.lines[0].rfind(prefix, 0), 0u) << starter.lines[0];
     // The address ends at its path "/": a host, then one slash, nothing after it.
     const std::string_view address = std::string_view(starter.lines[0]).substr(prefix.size());

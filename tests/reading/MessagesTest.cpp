@@ -1,27 +1,12 @@
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <string>
 
+#include "GbkFromUtf8.h"
 #include "Messages.h"
 
 namespace lingxi {
 namespace {
-
-// Converts UTF-8 to GBK with the C library's iconv, independently of the compiler.
-std::string Gbk(std::string_view utf8) {
-    iconv_t cd = iconv_open("GBK", "UTF-8");
-    EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1));
-    std::string out(utf8.size() * 2, '\0');
-    char* in = const_cast<char*>(utf8.data());
-    std::size_t inLeft = utf8.size();
-    char* outPtr = out.data();
-    std::size_t outLeft = out.size();
-    EXPECT_NE(iconv(cd, &in, &inLeft, &outPtr, &outLeft), static_cast<std::size_t>(-1));
-    iconv_close(cd);
-    out.resize(out.size() - outLeft);
-    return out;
-}
 
 TEST(Messages, AreTheExactGbkBytes) {
     struct Case {
@@ -54,16 +39,16 @@ TEST(Messages, AreTheExactGbkBytes) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.bytes.size(), c.length) << c.utf8;
-        EXPECT_EQ(c.bytes, Gbk(c.utf8)) << c.utf8;
+        EXPECT_EQ(c.bytes, GbkFromUtf8(c.utf8)) << c.utf8;
     }
 }
 
 TEST(Messages, HiddenMessageCarriesANineDigitNumber) {
     const std::string_view hidden = HiddenMessageBytes;
-    const std::size_t start = hidden.find(Gbk("QQ号是")) + Gbk("QQ号是").size();
+    const std::size_t start = hidden.find(GbkFromUtf8("QQ号是")) + GbkFromUtf8("QQ号是").size();
     const std::size_t end = hidden.find_first_not_of("0123456789", start);
     EXPECT_EQ(end - start, 9u);
-    EXPECT_EQ(hidden.substr(end, 4), Gbk("。  "));
+    EXPECT_EQ(hidden.substr(end, 4), GbkFromUtf8("。  "));
 }
 
 TEST(Messages, ExplanationLinesHaveTheirLengths) {

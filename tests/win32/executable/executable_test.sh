@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Checks the built lingxi.exe as a Windows user would receive it: a 32-bit x86 Windows program
+# (PE32, i386, the graphical subsystem) that needs no DLL but Windows' own, of at most 1 MiB.
+#   executable_test.sh OBJDUMP LINGXI_EXE
+set -uo pipefail
+objdump=$1 exe=$2
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+[[ -f $exe ]] || { echo "FAIL: $exe is not there" >&2; exit 1; }
+headers=$("$objdump" -p "$exe") || { echo "FAIL: $exe is not a PE file" >&2; exit 1; }
+
+grep -q 'file format pei-i386' <<<"$headers" || fail "not an i386 PE file"
+grep -Eq '^Magic[[:space:]]+010b[[:space:]]+\(PE32\)' <<<"$headers" || fail "not PE32"
+grep -Eq '^Subsystem[[:space:]]+00000002' <<<"$headers" || fail "not a graphical Windows program"
+
+# The DLLs that come with every Windows from 7 on; the C runtime is the system's msvcrt.
+system_dlls='^(kernel32|user32|gdi32|ole32|oleaut32|advapi32|shell32|comctl32|comdlg32|msvcrt|shlwapi|uxtheme|imm32|version|winmm)\.dll$'
+mapfile -t dlls < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
+((${#dlls[@]} > 0)) || fail "no imported DLL found"
+for dll in "${dlls[@]}"; do
+    lower=${dll,,}
+    [[ $lower =~ $system_dlls ]] || fail "imports $dll, which Windows does not have"
+done
+
+size=$(stat -c %s "$exe")
+((size <= 1024 * 1024)) || fail "$size bytes, more than 1 MiB"
+
+echo "$exe: ${size} bytes, imports ${dlls[*]}"
+((failures == 0))

@@ -1,0 +1,20 @@
+# The environment every Wine command of the tests runs in, sourced by the scripts beside it:
+# the prefix and a home folder inside the given folder of the build, no Wine debugging output and
+# no offer to install Mono or Gecko. Nothing of the caller's environment is passed on; an X
+# display only when one is named.
+lingxi_wine_environment() {
+    local root=$1 display=${2:-}
+    wine_environment=(
+        PATH=/usr/local/bin:/usr/bin:/bin
+        HOME="$root/home"
+        XDG_CONFIG_HOME="$root/home/.config"
+        XDG_CACHE_HOME="$root/home/.cache"
+        XDG_DATA_HOME="$root/home/.local/share"
+        LANG=C.UTF-8
+        WINEPREFIX="$root/prefix"
+        WINEARCH=win32
+        WINEDEBUG=-all
+        WINEDLLOVERRIDES="mscoree,mshtml="
+    )
+    [[ -z $display ]] || wine_environment+=(DISPLAY="$display")
+}
