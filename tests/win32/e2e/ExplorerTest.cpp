@@ -23,6 +23,10 @@ TEST(Explanation, EachPressStartsExplorerWithTheHomePage) {
     EXPECT_TRUE(std::regex_match(lingxi.ExplorerCommandLines()[0], HomePageCommand))
         << lingxi.ExplorerCommandLines()[0];
     EXPECT_TRUE(lingxi.GrabClient() == before) << "the press changed the window";
+    // Started from the test's folder, the program made its own folder the current one, and the
+    // explorer it starts has that.
+    ASSERT_EQ(lingxi.ExplorerCurrentFolders().size(), 1U);
+    EXPECT_EQ(lingxi.ExplorerCurrentFolders()[0], lingxi.ProgramFolderOnWindows());
 
     // Far enough from the first press to make no double click.
     std::this_thread::sleep_for(std::chrono::seconds(1));

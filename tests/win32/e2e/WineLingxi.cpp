@@ -2,6 +2,7 @@
 
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -129,11 +130,29 @@ std::optional<std::string> WineLingxi::CopyTextOf(const Rect& box) {
     });
 }
 
-std::vector<std::string> WineLingxi::ExplorerCommandLines() const {
+namespace {
+
+std::vector<std::string> LinesOf(const std::filesystem::path& file) {
     std::vector<std::string> lines;
-    std::ifstream record(programFolder / "explorer-command-lines.txt");
+    std::ifstream record(file);
     for (std::string line; std::getline(record, line);) lines.push_back(line);
     return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> WineLingxi::ExplorerCommandLines() const {
+    return LinesOf(programFolder / "explorer-command-lines.txt");
+}
+
+std::vector<std::string> WineLingxi::ExplorerCurrentFolders() const {
+    return LinesOf(programFolder / "explorer-current-folders.txt");
+}
+
+std::string WineLingxi::ProgramFolderOnWindows() const {
+    std::string folder = "Z:" + programFolder.string();
+    std::replace(folder.begin(), folder.end(), '/', '\\');
+    return folder;
 }
 
 std::optional<int> WineLingxi::AwaitExitCode(std::chrono::milliseconds limit) {

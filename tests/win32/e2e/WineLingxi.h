@@ -75,6 +75,10 @@ class WineLingxi {
     std::optional<std::string> CopyTextOf(const Rect& box);
     // The command lines the stand-in explorer was started with so far, one a line.
     std::vector<std::string> ExplorerCommandLines() const;
+    // The current folders the stand-in explorer was started in, which it has from the program.
+    std::vector<std::string> ExplorerCurrentFolders() const;
+    // The program's folder as Windows names it under Wine (drive Z: is the root folder).
+    std::string ProgramFolderOnWindows() const;
     // The exit code once the program has ended within `limit`.
     std::optional<int> AwaitExitCode(std::chrono::milliseconds limit);
 
