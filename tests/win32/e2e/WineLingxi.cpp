@@ -19,8 +19,8 @@ const std::filesystem::path WineScripts = LINGXI_WINE_SCRIPTS;
 // Wine takes longer than a native program to show its first window.
 constexpr std::chrono::milliseconds StartLimit{60000};
 
-// Ends every program of the prefix's Wine session, so that the next test starts a session of
-// its own on its own display.
+}  // namespace
+
 void EndWineSession() {
     ChildProcess ending(ChildProcess::Options{
         .arguments = {(WineScripts / "run-in-prefix.sh").string(), WineRoot.string(), "wineserver",
@@ -30,6 +30,8 @@ void EndWineSession() {
     ending.AwaitEnd(std::chrono::seconds(30));
 }
 
+namespace {
+
 std::filesystem::path StandInFor(Explorer explorer) {
     const std::filesystem::path folder = LINGXI_WINDOWS_STANDINS;
     return folder /
@@ -37,6 +39,19 @@ std::filesystem::path StandInFor(Explorer explorer) {
 }
 
 }  // namespace
+
+std::unique_ptr<ChildProcess> StartUnderWine(const std::filesystem::path& program,
+                                             const VirtualDesktop& desktop,
+                                             const std::filesystem::path& output,
+                                             const std::filesystem::path& errors) {
+    return std::make_unique<ChildProcess>(ChildProcess::Options{
+        .arguments = {(WineScripts / "run-in-prefix.sh").string(), WineRoot.string(), "--display",
+                      desktop.DisplayName(), "wine", program.string()},
+        .environment = {"PATH=/usr/local/bin:/usr/bin:/bin"},
+        .outputPath = output.string(),
+        .errorPath = errors.string(),
+    });
+}
 
 std::vector<unsigned char> ProgramBytes() {
     std::ifstream in(LINGXI_WINDOWS_PROGRAM, std::ios::binary);
@@ -63,13 +78,8 @@ WineLingxi::WineLingxi(const Options& options)
         std::filesystem::copy_file(StandInFor(options.explorer), programFolder / "explorer.exe");
 
     // Started from another folder than its own: the program moves there itself.
-    program = std::make_unique<ChildProcess>(ChildProcess::Options{
-        .arguments = {(WineScripts / "run-in-prefix.sh").string(), WineRoot.string(), "--display",
-                      desktop->DisplayName(), "wine", exe.string()},
-        .environment = {"PATH=/usr/local/bin:/usr/bin:/bin"},
-        .outputPath = (folder->Path() / "lingxi.out").string(),
-        .errorPath = (folder->Path() / "lingxi.err").string(),
-    });
+    program =
+        StartUnderWine(exe, *desktop, folder->Path() / "lingxi.out", folder->Path() / "lingxi.err");
 
     const bool appeared = WaitUntil(
         [&] {

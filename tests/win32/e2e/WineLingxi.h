@@ -95,4 +95,15 @@ class WineLingxi {
 // The bytes of the built lingxi.exe.
 std::vector<unsigned char> ProgramBytes();
 
+// Starts a Windows program under Wine in the tests' prefix, on the desktop's display, from the
+// test's own folder; its output goes to `output` and `errors`.
+std::unique_ptr<ChildProcess> StartUnderWine(const std::filesystem::path& program,
+                                             const VirtualDesktop& desktop,
+                                             const std::filesystem::path& output,
+                                             const std::filesystem::path& errors);
+
+// Ends every program of the prefix's Wine session, so that the next test starts a session of
+// its own on its own display.
+void EndWineSession();
+
 }  // namespace lingxi::e2e
