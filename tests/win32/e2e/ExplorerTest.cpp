@@ -36,6 +36,23 @@ TEST(Explanation, EachPressStartsExplorerWithTheHomePage) {
     EXPECT_EQ(lingxi.ExplorerCommandLines()[1], lingxi.ExplorerCommandLines()[0]);
 }
 
+// The second press of a double click is a double click, not a press: the explorer starts once.
+TEST(Explanation, ADoubleClickStartsExplorerOnce) {
+    WineLingxi lingxi;
+    const Point place{lingxi.Client().x + Explanation.x + 30,
+                      lingxi.Client().y + Explanation.y + 30};
+    lingxi.X().ClickInTurn({place, place});
+    ASSERT_TRUE(WaitUntil([&] { return lingxi.ExplorerCommandLines().size() == 1; }));
+    // A press on the verdict area after it: once its message shows, the double click was taken
+    // whole.
+    const Picture clean = lingxi.Grab(Verdict);
+    lingxi.ClickCentreOf(Verdict);
+    ASSERT_TRUE(WaitUntil(
+        [&] { return NewPixelsNear(lingxi.Grab(Verdict), clean, Violet) >= MinimumInk; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(lingxi.ExplorerCommandLines().size(), 1U);
+}
+
 // An explorer that never becomes ready for input holds the window up for about a second and no
 // longer: a press on the ask button right after the explanation shows its digits after that.
 TEST(StartedExplorer, ThatNeverBecomesReadyHoldsAPressUpForAboutASecond) {
