@@ -1,0 +1,53 @@
+// A copy of the program whose embedded picture is damaged shows the face colour where the
+// picture would be, and still reads.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "Readings.h"
+#include "Waiting.h"
+
+namespace lingxi::e2e {
+namespace {
+
+bool Inside(const Rect& area, int x, int y) {
+    return x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
+}
+
+// The program with the header of its embedded picture overwritten: no decoder finds a frame.
+std::vector<unsigned char> ProgramWithDamagedPicture() {
+    std::ifstream in(std::filesystem::path(LINGXI_ASSET_DIR) / "background.jpg", std::ios::binary);
+    const std::vector<unsigned char> picture(std::istreambuf_iterator<char>(in), {});
+    std::vector<unsigned char> program = ProgramBytes();
+    const auto found = std::search(program.begin(), program.end(), picture.begin(), picture.end());
+    if (found == program.end()) return {};
+    std::fill(found + 2, found + 200, 0x00);
+    return program;
+}
+
+TEST(DamagedPicture, ShowsTheFaceColourAndTheProgramStillReads) {
+    std::vector<unsigned char> damaged = ProgramWithDamagedPicture();
+    ASSERT_FALSE(damaged.empty()) << "the picture is not stored whole in lingxi.exe";
+    WineLingxi lingxi(WineLingxi::Options{.programBytes = std::move(damaged)});
+
+    const Picture shown = lingxi.GrabClient();
+    // The button is drawn in the face colour: a pixel inside its edges, away from its caption.
+    const Rgb face = shown.At(AskButton.x + 6, AskButton.y + 6);
+    int other = 0;
+    for (int y = 0; y < shown.Height(); ++y)
+        for (int x = 0; x < shown.Width(); ++x)
+            if (!Inside({0, 0, 176, 80}, x, y) && !Inside(AskButton, x, y) &&
+                !Inside(Explanation, x, y) && !(shown.At(x, y) == face))
+                ++other;
+    EXPECT_EQ(other, 0) << "pixels of the background not in the face colour";
+
+    const ShownReading reading =
+        AskAndRead(lingxi, lingxi.Grab(Verdict), [&] { lingxi.ClickCentreOf(AskButton); });
+    EXPECT_TRUE(IsOneDigit(reading.first) && IsOneDigit(reading.second)) << reading.description;
+    EXPECT_TRUE(reading.verdictFits) << reading.description;
+}
+
+}  // namespace
+}  // namespace lingxi::e2e

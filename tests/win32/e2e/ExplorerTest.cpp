@@ -1,0 +1,76 @@
+// A press on the explanation starts the system's explorer with the home page's address; the
+// stand-in explorer in the program's folder, which Windows searches first, writes down its
+// command line.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "Waiting.h"
+#include "WineLingxi.h"
+
+namespace lingxi::e2e {
+namespace {
+
+// "explorer " and an http address whose path is a single slash.
+const std::regex HomePageCommand(R"(explorer http://[A-Za-z0-9.-]+/)");
+
+TEST(Explanation, EachPressStartsExplorerWithTheHomePage) {
+    WineLingxi lingxi;
+    const Picture before = lingxi.GrabClient();
+    lingxi.ClickCentreOf(Explanation);
+    ASSERT_TRUE(WaitUntil([&] { return lingxi.ExplorerCommandLines().size() == 1; }))
+        << "the stand-in explorer was not started";
+    EXPECT_TRUE(std::regex_match(lingxi.ExplorerCommandLines()[0], HomePageCommand))
+        << lingxi.ExplorerCommandLines()[0];
+    EXPECT_TRUE(lingxi.GrabClient() == before) << "the press changed the window";
+    // Started from the test's folder, the program made its own folder the current one, and the
+    // explorer it starts has that.
+    ASSERT_EQ(lingxi.ExplorerCurrentFolders().size(), 1U);
+    EXPECT_EQ(lingxi.ExplorerCurrentFolders()[0], lingxi.ProgramFolderOnWindows());
+
+    // Far enough from the first press to make no double click.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    lingxi.ClickAt(Explanation.x + 20, Explanation.y + 60);
+    ASSERT_TRUE(WaitUntil([&] { return lingxi.ExplorerCommandLines().size() == 2; }))
+        << "a second press started no second explorer";
+    EXPECT_EQ(lingxi.ExplorerCommandLines()[1], lingxi.ExplorerCommandLines()[0]);
+}
+
+// The second press of a double click is a double click, not a press: the explorer starts once.
+TEST(Explanation, ADoubleClickStartsExplorerOnce) {
+    WineLingxi lingxi;
+    const Point place{lingxi.Client().x + Explanation.x + 30,
+                      lingxi.Client().y + Explanation.y + 30};
+    lingxi.X().ClickInTurn({place, place});
+    ASSERT_TRUE(WaitUntil([&] { return lingxi.ExplorerCommandLines().size() == 1; }));
+    // A press on the verdict area after it: once its message shows, the double click was taken
+    // whole.
+    const Picture clean = lingxi.Grab(Verdict);
+    lingxi.ClickCentreOf(Verdict);
+    ASSERT_TRUE(WaitUntil(
+        [&] { return NewPixelsNear(lingxi.Grab(Verdict), clean, Violet) >= MinimumInk; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(lingxi.ExplorerCommandLines().size(), 1U);
+}
+
+// An explorer that never becomes ready for input holds the window up for about a second and no
+// longer: a press on the ask button right after the explanation shows its digits after that.
+TEST(StartedExplorer, ThatNeverBecomesReadyHoldsAPressUpForAboutASecond) {
+    WineLingxi lingxi(WineLingxi::Options{.explorer = Explorer::NeverIdle});
+    const Picture boxes = lingxi.Grab({0, 0, 176, 80});
+    const auto pressed = std::chrono::steady_clock::now();
+    lingxi.ClickCentreOf(Explanation);
+    lingxi.ClickCentreOf(AskButton);
+    ASSERT_TRUE(WaitUntil([&] {
+        return !(lingxi.Grab({0, 0, 176, 80}) == boxes);
+    })) << "the ask button was never taken";
+    const auto held = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - pressed);
+    EXPECT_EQ(lingxi.ExplorerCommandLines().size(), 1U);
+    EXPECT_GE(held.count(), 900) << "the explorer was not waited for";
+    // Starting a Wine process takes its own time before the wait of at most 1000 ms begins.
+    EXPECT_LE(held.count(), 5000) << "waited too long for the explorer";
+}
+
+}  // namespace
+}  // namespace lingxi::e2e

@@ -1,0 +1,92 @@
+// The pointer over the controls that carry a cursor picture of their own, and over a box.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "CursorFile.h"
+#include "Waiting.h"
+#include "WineLingxi.h"
+
+namespace lingxi::e2e {
+namespace {
+
+struct PointedControl {
+    const char* name;
+    Rect place;
+    const char* cursorFile;
+};
+
+constexpr PointedControl PointedControls[] = {
+    {"ask button", AskButton, "ask.cur"},
+    {"explanation", Explanation, "explanation.cur"},
+    {"verdict area", Verdict, "verdict.cur"},
+};
+
+std::string Describe(const std::optional<PointerImage>& picture) {
+    if (!picture) return "no pointer picture";
+    return std::to_string(picture->width) + "x" + std::to_string(picture->height) +
+           " with the hotspot at " + std::to_string(picture->hotspotX) + "," +
+           std::to_string(picture->hotspotY);
+}
+
+// The same picture with the same hotspot. Wine premultiplies the alpha into the colours itself,
+// rounding a channel at times the other way.
+bool LooksAlike(const PointerImage& seen, const PointerImage& expected) {
+    if (seen.width != expected.width || seen.height != expected.height ||
+        seen.hotspotX != expected.hotspotX || seen.hotspotY != expected.hotspotY ||
+        seen.pixels.size() != expected.pixels.size())
+        return false;
+    for (std::size_t i = 0; i < seen.pixels.size(); ++i)
+        for (int shift = 0; shift < 32; shift += 8) {
+            const int a = static_cast<int>((seen.pixels[i] >> shift) & 0xFF);
+            const int b = static_cast<int>((expected.pixels[i] >> shift) & 0xFF);
+            if (a - b > 1 || b - a > 1) return false;
+        }
+    return true;
+}
+
+// Points at the middle of a place of the client area and waits until the pointer looks as
+// `wanted` says; false with the last look in `seen` if it never did.
+template <typename Wanted>
+bool PointAt(WineLingxi& lingxi, const Rect& place, Wanted wanted,
+             std::optional<PointerImage>& seen) {
+    lingxi.X().MovePointer(lingxi.Client().x + place.x + place.width / 2,
+                           lingxi.Client().y + place.y + place.height / 2);
+    return WaitUntil([&] {
+        seen = lingxi.X().PointerNow();
+        return seen.has_value() && wanted(*seen);
+    });
+}
+
+// Over the button and the labels the pointer is their cursor picture with its hotspot; over a
+// box's text band it is the text pointer, which is none of them.
+TEST(Pointer, OverTheButtonAndTheLabelsIsTheirCursorPicture) {
+    WineLingxi lingxi;
+    std::vector<PointerImage> pictures;
+    for (const PointedControl& control : PointedControls) {
+        SCOPED_TRACE(control.name);
+        const std::optional<PointerImage> expected =
+            ReadCursorFile(std::filesystem::path(LINGXI_ASSET_DIR) / control.cursorFile);
+        ASSERT_TRUE(expected.has_value()) << "the committed cursor file does not decode";
+        pictures.push_back(*expected);
+        std::optional<PointerImage> seen;
+        EXPECT_TRUE(PointAt(
+            lingxi, control.place,
+            [&](const PointerImage& now) { return LooksAlike(now, *expected); }, seen))
+            << "expected " << Describe(expected) << ", seen " << Describe(seen);
+    }
+    constexpr Rect TextBand{FirstBox.x + 10, 36, FirstBox.width - 20, 8};
+    std::optional<PointerImage> seen;
+    EXPECT_TRUE(PointAt(
+        lingxi, TextBand,
+        [&](const PointerImage& now) {
+            return std::none_of(pictures.begin(), pictures.end(), [&](const PointerImage& picture) {
+                return LooksAlike(now, picture);
+            });
+        },
+        seen))
+        << "over a box's text band: " << Describe(seen);
+}
+
+}  // namespace
+}  // namespace lingxi::e2e

@@ -1,0 +1,76 @@
+// Asking for readings with the ask button, by mouse and by keyboard, and the hidden message.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include "Readings.h"
+#include "Waiting.h"
+
+namespace lingxi::e2e {
+namespace {
+
+enum class AskBy { MouseClick, SpaceKey };
+
+class Reading : public testing::TestWithParam<AskBy> {};
+
+// Each press draws two digits; the verdict follows them: blue when the first is larger, red
+// when the second is, and nothing new on a tie. Presses go on until both verdicts were seen.
+TEST_P(Reading, ShowsTwoDigitsAndTheVerdictTheyCallFor) {
+    WineLingxi lingxi;
+    const auto ask = [&](int press) {
+        if (GetParam() == AskBy::MouseClick) {
+            lingxi.ClickCentreOf(AskButton);
+            return;
+        }
+        // Reading the boxes back left the focus in a box; Tab brings it back to the button.
+        if (press > 1) lingxi.X().PressKeys({XK_Tab});
+        lingxi.X().PressKeys({XK_space});
+    };
+    bool bothSeen = false;
+    const ShownReading last = AskUntilBothVerdicts(lingxi, lingxi.Grab(Verdict), 40, ask, bothSeen);
+    ASSERT_TRUE(IsOneDigit(last.first) && IsOneDigit(last.second)) << last.description;
+    EXPECT_TRUE(last.verdictFits) << last.description;
+    EXPECT_TRUE(bothSeen) << last.description;
+}
+
+INSTANTIATE_TEST_SUITE_P(Asking, Reading, testing::Values(AskBy::MouseClick, AskBy::SpaceKey),
+                         [](const testing::TestParamInfo<AskBy>& info) {
+                             return info.param == AskBy::MouseClick ? "MouseClick" : "SpaceKey";
+                         });
+
+// Enter presses no button: the ask button is no default button, so the boxes stay empty, and
+// the focus stays on the button, where Space then asks.
+TEST(Keys, EnterAsksNothingAndLeavesTheFocusOnTheButton) {
+    WineLingxi lingxi;
+    const Picture boxes = lingxi.Grab({0, 0, 176, 80});
+    const Picture clean = lingxi.Grab(Verdict);
+    lingxi.X().PressKeys({XK_Return});
+    lingxi.X().PressKeys({XK_Tab});
+    lingxi.X().PressKeys({XK_Return});
+    // The program takes input in order: once the hidden message shows, the keys were taken.
+    lingxi.ClickCentreOf(Verdict);
+    ASSERT_TRUE(WaitUntil(
+        [&] { return NewPixelsNear(lingxi.Grab(Verdict), clean, Violet) >= MinimumInk; }));
+    EXPECT_TRUE(lingxi.Grab({0, 0, 176, 80}) == boxes) << "Enter changed the boxes";
+    lingxi.X().PressKeys({XK_space});
+    EXPECT_TRUE(WaitUntil([&] {
+        return !(lingxi.Grab({0, 0, 176, 80}) == boxes);
+    })) << "Space on the button asked nothing";
+}
+
+// A press on the verdict area shows the hidden message in violet, over whatever it showed.
+TEST(HiddenMessage, ShowsInVioletWhereTheVerdictWas) {
+    WineLingxi lingxi;
+    const Picture clean = lingxi.Grab(Verdict);
+    lingxi.ClickCentreOf(Verdict);
+    Picture shown = clean;
+    ASSERT_TRUE(WaitUntil([&] {
+        shown = lingxi.Grab(Verdict);
+        return NewPixelsNear(shown, clean, Violet) >= MinimumInk;
+    })) << "violet pixels: "
+        << NewPixelsNear(shown, clean, Violet);
+    EXPECT_EQ(NewPixelsNear(shown, clean, Blue), 0);
+    EXPECT_EQ(NewPixelsNear(shown, clean, Red), 0);
+}
+
+}  // namespace
+}  // namespace lingxi::e2e

@@ -1,0 +1,93 @@
+// The window as it opens: its title and place, the boxes' colours and the tiled picture.
+#include <gtest/gtest.h>
+
+#include "JpegDecode.h"
+#include "WineLingxi.h"
+
+namespace lingxi::e2e {
+namespace {
+
+bool Inside(const Rect& area, int x, int y) {
+    return x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
+}
+
+struct Screen {
+    int width;
+    int height;
+};
+
+class OpenedWindow : public testing::TestWithParam<Screen> {};
+
+// The outer rectangle of 274 x 264 lies where the centring formula puts it, and the client area
+// inside the dialog frame and caption is 268 x 239.
+TEST_P(OpenedWindow, IsTitledAndCentredWithItsClientSize) {
+    const Screen screen = GetParam();
+    WineLingxi lingxi(
+        WineLingxi::Options{.screenWidth = screen.width, .screenHeight = screen.height});
+    EXPECT_EQ(lingxi.X().Title(lingxi.Window()), WindowTitle);
+    const int left = (screen.width - OuterWidth) / 2;
+    const int top = (screen.height - OuterHeight) / 2;
+    const Rect expected{left + FrameWidth, top + FrameWidth + CaptionHeight, ClientWidth,
+                        ClientHeight};
+    EXPECT_EQ(lingxi.Client(), expected)
+        << "client at " << lingxi.Client().x << "," << lingxi.Client().y << " size "
+        << lingxi.Client().width << "x" << lingxi.Client().height;
+    // Fixed size: the window manager is told it cannot be resized.
+    const std::optional<SizeLimits> limits = lingxi.X().SizeLimitsOf(lingxi.Window());
+    ASSERT_TRUE(limits.has_value());
+    EXPECT_EQ(limits->minWidth, limits->maxWidth);
+    EXPECT_EQ(limits->minHeight, limits->maxHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OpenedWindow,
+                         testing::Values(Screen{1024, 768}, Screen{800, 600}, Screen{1920, 1080}),
+                         [](const testing::TestParamInfo<Screen>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+// At start each box is one plain field of its colour inside its sunken edge, the text band and
+// the strips above and below it alike; everything else but the explanation's text is the
+// picture tiled from the top-left corner, pixel for pixel as libjpeg decodes it, including the
+// strip of its left edge repeated at the right.
+TEST(Window, OpensWithPlainBoxesOverThePictureTiledPixelForPixel) {
+    WineLingxi lingxi;
+    const Picture shown = lingxi.GrabClient();
+
+    const struct {
+        Rect box;
+        Rgb colour;
+    } boxes[] = {{FirstBox, Green}, {SecondBox, Red}};
+    for (const auto& [box, colour] : boxes) {
+        int other = 0;
+        for (int y = box.y + 2; y < box.y + box.height - 2; ++y)
+            for (int x = box.x + 2; x < box.x + box.width - 2; ++x)
+                if (!(shown.At(x, y) == colour)) ++other;
+        EXPECT_EQ(other, 0) << "pixels not in the box's colour in the box at x " << box.x;
+    }
+
+    const std::optional<Picture> picture =
+        DecodeJpegFile(std::filesystem::path(LINGXI_ASSET_DIR) / "background.jpg");
+    ASSERT_TRUE(picture.has_value());
+    ASSERT_EQ(picture->Width(), 263);
+    const Rect bothBoxes{0, 0, 176, 80};
+    int compared = 0;
+    int differing = 0;
+    int stripDiffering = 0;
+    for (int y = 0; y < shown.Height(); ++y) {
+        for (int x = 0; x < shown.Width(); ++x) {
+            if (Inside(bothBoxes, x, y) || Inside(AskButton, x, y) || Inside(Explanation, x, y))
+                continue;
+            const Rgb wanted = picture->At(x % picture->Width(), y % picture->Height());
+            ++compared;
+            if (shown.At(x, y) == wanted) continue;
+            ++differing;
+            if (x >= picture->Width()) ++stripDiffering;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "of " << compared << " pixels compared";
+    EXPECT_EQ(stripDiffering, 0) << "in the strip at the right edge";
+}
+
+}  // namespace
+}  // namespace lingxi::e2e

@@ -1,0 +1,174 @@
+#include "WineLingxi.h"
+
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "Waiting.h"
+
+namespace lingxi::e2e {
+
+namespace {
+
+const std::filesystem::path WineRoot = LINGXI_WINE_ROOT;
+const std::filesystem::path WineScripts = LINGXI_WINE_SCRIPTS;
+
+// Wine takes longer than a native program to show its first window.
+constexpr std::chrono::milliseconds StartLimit{60000};
+
+}  // namespace
+
+void EndWineSession() {
+    ChildProcess ending(ChildProcess::Options{
+        .arguments = {(WineScripts / "run-in-prefix.sh").string(), WineRoot.string(), "wineserver",
+                      "-k"},
+        .environment = {"PATH=/usr/local/bin:/usr/bin:/bin"},
+    });
+    ending.AwaitEnd(std::chrono::seconds(30));
+}
+
+namespace {
+
+std::filesystem::path StandInFor(Explorer explorer) {
+    const std::filesystem::path folder = LINGXI_WINDOWS_STANDINS;
+    return folder /
+           (explorer == Explorer::NeverIdle ? "NeverIdleExplorer.exe" : "RecordingExplorer.exe");
+}
+
+}  // namespace
+
+std::unique_ptr<ChildProcess> StartUnderWine(const std::filesystem::path& program,
+                                             const VirtualDesktop& desktop,
+                                             const std::filesystem::path& output,
+                                             const std::filesystem::path& errors) {
+    return std::make_unique<ChildProcess>(ChildProcess::Options{
+        .arguments = {(WineScripts / "run-in-prefix.sh").string(), WineRoot.string(), "--display",
+                      desktop.DisplayName(), "wine", program.string()},
+        .environment = {"PATH=/usr/local/bin:/usr/bin:/bin"},
+        .outputPath = output.string(),
+        .errorPath = errors.string(),
+    });
+}
+
+std::vector<unsigned char> ProgramBytes() {
+    std::ifstream in(LINGXI_WINDOWS_PROGRAM, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+}
+
+WineLingxi::WineLingxi(const Options& options)
+    : folder(std::make_unique<TemporaryFolder>()),
+      desktop(std::make_unique<VirtualDesktop>(options.screenWidth, options.screenHeight,
+                                               folder->Path())),
+      x(std::make_unique<XConnection>(desktop->DisplayName())),
+      programFolder(folder->Path() / "program") {
+    EndWineSession();
+    std::filesystem::create_directories(programFolder);
+    const std::filesystem::path exe = programFolder / "lingxi.exe";
+    if (options.programBytes) {
+        std::ofstream(exe, std::ios::binary)
+            .write(reinterpret_cast<const char*>(options.programBytes->data()),
+                   static_cast<std::streamsize>(options.programBytes->size()));
+    } else {
+        std::filesystem::copy_file(LINGXI_WINDOWS_PROGRAM, exe);
+    }
+    if (options.explorer != Explorer::Missing)
+        std::filesystem::copy_file(StandInFor(options.explorer), programFolder / "explorer.exe");
+
+    // Started from another folder than its own: the program moves there itself.
+    program =
+        StartUnderWine(exe, *desktop, folder->Path() / "lingxi.out", folder->Path() / "lingxi.err");
+
+    const bool appeared = WaitUntil(
+        [&] {
+            for (WindowId candidate : x->Clients())
+                if (x->Title(candidate) == WindowTitle) window = candidate;
+            return window != 0 || !program->IsRunning();
+        },
+        StartLimit);
+    if (const std::optional<Ending> ending = program->AwaitEnd(std::chrono::milliseconds(0)))
+        throw std::runtime_error("the program ended at start, " +
+                                 (ending->exited ? "exit code " + std::to_string(ending->code)
+                                                 : "signal " + std::to_string(ending->signal)));
+    if (!appeared) throw std::runtime_error(std::string("no window titled ") + WindowTitle);
+    const bool shown = WaitUntil([&] {
+        return x->IsShown(window) && x->ActiveWindow() == window &&
+               x->FrameOnScreen(window).has_value();
+    });
+    if (!shown) throw std::runtime_error("the window was not shown and activated");
+    client = *x->ClientOnScreen(window);
+    // The first paint is done when the window shows more than one colour and stays the same
+    // for a while.
+    std::optional<Picture> previous;
+    auto unchangedSince = std::chrono::steady_clock::now();
+    const bool settled = WaitUntil([&] {
+        Picture now = GrabClient();
+        const auto moment = std::chrono::steady_clock::now();
+        if (!previous || !(*previous == now) || CountColours(now) < 2) unchangedSince = moment;
+        previous = std::move(now);
+        return moment - unchangedSince >= std::chrono::milliseconds(500);
+    });
+    if (!settled) throw std::runtime_error("the window kept changing");
+}
+
+WineLingxi::~WineLingxi() {
+    program.reset();
+    EndWineSession();
+}
+
+void WineLingxi::ClickAt(int clientX, int clientY) {
+    x->Click(client.x + clientX, client.y + clientY);
+}
+
+void WineLingxi::ClickCentreOf(const Rect& control) {
+    ClickAt(control.x + control.width / 2, control.y + control.height / 2);
+}
+
+Picture WineLingxi::Grab(const Rect& inClient) {
+    return x->Grab({client.x + inClient.x, client.y + inClient.y, inClient.width, inClient.height});
+}
+
+std::optional<std::string> WineLingxi::CopyTextOf(const Rect& box) {
+    return x->ClipboardAfter([&] {
+        // Row 40 lies inside the text band of either box.
+        ClickAt(box.x + box.width / 2, 40);
+        x->PressKeys({XK_Home});
+        x->PressKeys({XK_Shift_L, XK_End});
+        x->PressKeys({XK_Control_L, XK_c});
+    });
+}
+
+namespace {
+
+std::vector<std::string> LinesOf(const std::filesystem::path& file) {
+    std::vector<std::string> lines;
+    std::ifstream record(file);
+    for (std::string line; std::getline(record, line);) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> WineLingxi::ExplorerCommandLines() const {
+    return LinesOf(programFolder / "explorer-command-lines.txt");
+}
+
+std::vector<std::string> WineLingxi::ExplorerCurrentFolders() const {
+    return LinesOf(programFolder / "explorer-current-folders.txt");
+}
+
+std::string WineLingxi::ProgramFolderOnWindows() const {
+    std::string folder = "Z:" + programFolder.string();
+    std::replace(folder.begin(), folder.end(), '/', '\\');
+    return folder;
+}
+
+std::optional<int> WineLingxi::AwaitExitCode(std::chrono::milliseconds limit) {
+    const std::optional<Ending> ending = program->AwaitEnd(limit);
+    if (!ending || !ending->exited) return std::nullopt;
+    return ending->code;
+}
+
+}  // namespace lingxi::e2e

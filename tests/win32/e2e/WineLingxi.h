@@ -1,0 +1,109 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "Picture.h"
+#include "TemporaryFolder.h"
+#include "VirtualDesktop.h"
+#include "XConnection.h"
+
+namespace lingxi::e2e {
+
+inline constexpr char WindowTitle[] = "问问灵犀V2.0";
+
+// The places of the controls in the window's client area.
+inline constexpr Rect FirstBox{0, 0, 88, 80};
+inline constexpr Rect SecondBox{88, 0, 88, 80};
+inline constexpr Rect AskButton{184, 8, 75, 65};
+inline constexpr Rect Explanation{8, 104, 253, 72};
+inline constexpr Rect Verdict{8, 176, 253, 48};
+
+// The window's outer size and what a dialog frame of 3 pixels and a caption of 19 leave of it.
+inline constexpr int OuterWidth = 274;
+inline constexpr int OuterHeight = 264;
+inline constexpr int FrameWidth = 3;
+inline constexpr int CaptionHeight = 19;
+inline constexpr int ClientWidth = OuterWidth - 2 * FrameWidth;
+inline constexpr int ClientHeight = OuterHeight - 2 * FrameWidth - CaptionHeight;
+
+inline constexpr Rgb Green{0, 255, 0};
+inline constexpr Rgb Red{255, 0, 0};
+inline constexpr Rgb Blue{0, 0, 255};
+inline constexpr Rgb Violet{0x90, 0, 0xFF};
+// Fewer pixels of a colour than this are not a text written in it.
+inline constexpr int MinimumInk = 30;
+
+// Which stand-in for the system's explorer lies in the program's folder.
+enum class Explorer { Recording, NeverIdle, Missing };
+
+// lingxi.exe running under Wine on a desktop of its own, its window found, shown, active and
+// painted. The program runs from a folder of the test's own, with the chosen stand-in explorer
+// beside it, in the Wine prefix the tests' fixture made; the prefix's Wine session ends with
+// the test.
+class WineLingxi {
+  public:
+    struct Options {
+        int screenWidth = 1024;
+        int screenHeight = 768;
+        Explorer explorer = Explorer::Recording;
+        // Replaces the program's bytes before it runs, e.g. to damage its picture.
+        std::optional<std::vector<unsigned char>> programBytes{};
+    };
+
+    explicit WineLingxi(const Options& options);
+    WineLingxi() : WineLingxi(Options{}) {}
+    ~WineLingxi();
+    WineLingxi(const WineLingxi&) = delete;
+    WineLingxi& operator=(const WineLingxi&) = delete;
+
+    XConnection& X() { return *x; }
+    ChildProcess& Program() { return *program; }
+    WindowId Window() const { return window; }
+    // The client area on the screen, as found when the window appeared.
+    const Rect& Client() const { return client; }
+
+    void ClickAt(int clientX, int clientY);
+    void ClickCentreOf(const Rect& control);
+    Picture Grab(const Rect& inClient);
+    Picture GrabClient() { return Grab({0, 0, client.width, client.height}); }
+    // What a box holds, read back through the clipboard; this gives the box the focus.
+    std::optional<std::string> CopyTextOf(const Rect& box);
+    // The command lines the stand-in explorer was started with so far, one a line.
+    std::vector<std::string> ExplorerCommandLines() const;
+    // The current folders the stand-in explorer was started in, which it has from the program.
+    std::vector<std::string> ExplorerCurrentFolders() const;
+    // The program's folder as Windows names it under Wine (drive Z: is the root folder).
+    std::string ProgramFolderOnWindows() const;
+    // The exit code once the program has ended within `limit`.
+    std::optional<int> AwaitExitCode(std::chrono::milliseconds limit);
+
+  private:
+    std::unique_ptr<TemporaryFolder> folder;
+    std::unique_ptr<VirtualDesktop> desktop;
+    std::unique_ptr<XConnection> x;
+    std::filesystem::path programFolder;
+    std::unique_ptr<ChildProcess> program;
+    WindowId window = 0;
+    Rect client;
+};
+
+// The bytes of the built lingxi.exe.
+std::vector<unsigned char> ProgramBytes();
+
+// Starts a Windows program under Wine in the tests' prefix, on the desktop's display, from the
+// test's own folder; its output goes to `output` and `errors`.
+std::unique_ptr<ChildProcess> StartUnderWine(const std::filesystem::path& program,
+                                             const VirtualDesktop& desktop,
+                                             const std::filesystem::path& output,
+                                             const std::filesystem::path& errors);
+
+// Ends every program of the prefix's Wine session, so that the next test starts a session of
+// its own on its own display.
+void EndWineSession();
+
+}  // namespace lingxi::e2e
