@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The environment every Wine command of the tests runs in, sourced by the scripts beside it:
 # the prefix and a home folder inside the given folder of the build, no Wine debugging output, no
 # offer to install Mono or Gecko and no menu entries written for the desktop around. Nothing of
