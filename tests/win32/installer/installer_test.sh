@@ -7,6 +7,8 @@ set -uo pipefail
 here=$(dirname "$0")
 root=$(realpath -m "$1") installer=$(realpath "$2") icon=$(realpath "$3")
 run() { "$here/../wine/run-in-prefix.sh" "$root" "$@"; }
+# shellcheck source=../resources.sh
+source "$here/../resources.sh"
 
 drive=$root/prefix/drive_c
 program_folder="$drive/Program Files/AskLingxi"
@@ -27,21 +29,6 @@ uninstall_entry() {
     rm -f "$exported"
 }
 
-# Whether the file carries the icon file's first picture byte for byte, as an icon resource
-# holds it.
-carries_icon() {
-    local size offset start pattern
-    size=$(od -An -tu4 -j 14 -N 4 "$icon" | tr -d ' ')
-    offset=$(od -An -tu4 -j 18 -N 4 "$icon" | tr -d ' ')
-    # Found by its first bytes (the picture's header and the start of its palette), then
-    # compared whole.
-    pattern=$(od -An -tx1 -j "$offset" -N 64 "$icon" | tr -d ' \n' | sed 's/../\\x&/g')
-    start=$(LC_ALL=C grep -obaP "$pattern" "$1" | head -n 1 | cut -d: -f1)
-    [[ -n $start ]] &&
-        cmp -s <(tail -c +$((start + 1)) "$1" | head -c "$size") \
-            <(tail -c +$((offset + 1)) "$icon" | head -c "$size")
-}
-
 # Waits up to a minute for a condition, as the uninstaller runs on from a copy of itself.
 eventually() {
     local i
@@ -53,9 +40,8 @@ eventually() {
 }
 
 # The installer's version resource names the version, as Explorer's properties show it.
-version=$(strings -n 3 -e l "$installer" | grep -A1 -x ProductVersion | tail -n 1)
-[[ $version == 2.0 ]] || fail "the installer carries the version \"$version\", not 2.0"
-carries_icon "$installer" || fail "the installer does not carry the program's icon"
+lingxi_has_version_text "$installer" ProductVersion 2.0 || fail "the installer's version is not 2.0"
+lingxi_carries_icon "$installer" "$icon" || fail "the installer does not carry the program's icon"
 
 [[ ! -e $program_folder ]] || fail "the program is installed before the installer ran"
 run wine "$installer" /S || fail "the installer ended with $?"
@@ -64,7 +50,7 @@ run wine "$installer" /S || fail "the installer ended with $?"
 cmp -s "$program_folder/lingxi.exe" "$(dirname "$installer")/lingxi.exe" ||
     fail "the installed lingxi.exe is not the built one"
 if [[ -f $program_folder/uninstall.exe ]]; then
-    carries_icon "$program_folder/uninstall.exe" ||
+    lingxi_carries_icon "$program_folder/uninstall.exe" "$icon" ||
         fail "the uninstaller does not carry the program's icon"
 else
     fail "no uninstaller was installed"
