@@ -57,6 +57,29 @@ TEST(Keys, EnterAsksNothingAndLeavesTheFocusOnTheButton) {
     })) << "Space on the button asked nothing";
 }
 
+// Tab and Shift+Tab take the focus from a box to the ask button, the only Tab stop, where
+// Space then asks.
+class TabKeys : public testing::TestWithParam<std::vector<KeySymbol>> {};
+
+TEST_P(TabKeys, BringTheFocusFromABoxToTheButton) {
+    WineLingxi lingxi;
+    const Picture box = lingxi.Grab(FirstBox);
+    // Away from where reading the box back clicks, so that the two clicks make no double click.
+    lingxi.ClickAt(FirstBox.width / 2 - 20, 40);
+    // The box has the focus once its caret shows.
+    ASSERT_TRUE(WaitUntil([&] { return !(lingxi.Grab(FirstBox) == box); })) << "no caret";
+    lingxi.X().PressKeys(GetParam());
+    lingxi.X().PressKeys({XK_space});
+    EXPECT_TRUE(IsOneDigit(lingxi.CopyTextOf(FirstBox))) << "Space did not ask";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TabKeys,
+                         testing::Values(std::vector<KeySymbol>{XK_Tab},
+                                         std::vector<KeySymbol>{XK_Shift_L, XK_Tab}),
+                         [](const testing::TestParamInfo<std::vector<KeySymbol>>& info) {
+                             return info.param.size() == 1 ? "Tab" : "ShiftTab";
+                         });
+
 // A press on the verdict area shows the hidden message in violet, over whatever it showed.
 TEST(HiddenMessage, ShowsInVioletWhereTheVerdictWas) {
     WineLingxi lingxi;

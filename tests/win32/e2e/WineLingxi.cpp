@@ -165,6 +165,11 @@ std::string WineLingxi::ProgramFolderOnWindows() const {
     return folder;
 }
 
+std::unique_ptr<ChildProcess> WineLingxi::StartAnother(const std::string& name) {
+    return StartUnderWine(programFolder / "lingxi.exe", *desktop, folder->Path() / (name + ".out"),
+                          folder->Path() / (name + ".err"));
+}
+
 std::optional<int> WineLingxi::AwaitExitCode(std::chrono::milliseconds limit) {
     const std::optional<Ending> ending = program->AwaitEnd(limit);
     if (!ending || !ending->exited) return std::nullopt;

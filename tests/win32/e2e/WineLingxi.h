@@ -79,6 +79,9 @@ class WineLingxi {
     std::vector<std::string> ExplorerCurrentFolders() const;
     // The program's folder as Windows names it under Wine (drive Z: is the root folder).
     std::string ProgramFolderOnWindows() const;
+    // Starts the same program once more on the same desktop; its output goes to the test's
+    // folder under the given name.
+    std::unique_ptr<ChildProcess> StartAnother(const std::string& name);
     // The exit code once the program has ended within `limit`.
     std::optional<int> AwaitExitCode(std::chrono::milliseconds limit);
 
