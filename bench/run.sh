@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds a release build of the program, its floors and its benchmarks in build/bench and prints
+# Builds a release build of the program, its floors and its benchmarks in build/bench, and the
+# Windows program with its floor in build/windows (scripts/build-windows.sh), and prints
 # one table: each figure beside its floor measured in the same run, and their ratio. Times are
 # medians of several runs; instruction counts come from callgrind and repeat from run to run.
 #   bench/run.sh            # 11 start-ups of each program, 3 of them pressed 2 x 1000 times
@@ -15,9 +16,13 @@ presses=1000
 pressed_runs=3
 counted_presses=20
 build=build/bench
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DLINGXI_WERROR=ON >/dev/null
+windows_build=$PWD/build/windows
+scripts/build-windows.sh "$windows_build" >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DLINGXI_WERROR=ON \
+    -DLINGXI_WINDOWS_BUILD_DIR="$windows_build" >/dev/null
 cmake --build "$build" --parallel 2 --target \
-    lingxi lingxi_floor lingxi_text_floor lingxi_startup_bench lingxi_press_bench lingxi_press_count
+    lingxi lingxi_floor lingxi_text_floor lingxi_startup_bench lingxi_press_bench lingxi_press_count \
+    lingxi_windows_startup_bench
 bench="$build/bench"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -33,6 +38,9 @@ for what in press repaint; do
     valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$work/$what.callgrind" \
         "$bench/lingxi_press_count" "$what" "$counted_presses" >"$work/$what.out" 2>/dev/null
 done
+echo "Measuring the Windows program's start-up under Wine ($runs runs) ..." >&2
+"$bench/lingxi_windows_startup_bench" --runs "$runs" >"$work/windows" 2>"$work/windows.log" ||
+    { cat "$work/windows.log" >&2; exit 1; }
 echo "Timing a press and a full repaint ..." >&2
 "$bench/lingxi_press_bench" --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
     --benchmark_format=csv >"$work/times.csv" 2>/dev/null
@@ -69,6 +77,9 @@ growth_later=$(figure startup peak_kib_growth_later 1)
 growth_later_floor=$(figure startup peak_kib_growth_later 2)
 anonymous_growth=$(figure startup anonymous_kib_growth_first 1)
 anonymous_growth_floor=$(figure startup anonymous_kib_growth_first 2)
+windows_startup=$(figure windows windows_startup_ms 1)
+windows_startup_floor=$(figure windows windows_startup_ms 2)
+windows_size=$(stat -c %s "$windows_build/lingxi.exe")
 decodes=$(awk '$1 == "picture_decodes" { print $2 }' "$work/repaint.out")
 repaints=$(awk '$1 == "picture_decodes" { print $4 }' "$work/repaint.out")
 
@@ -76,7 +87,8 @@ echo
 echo "Machine: $(nproc) cores, $(awk -F': *' '/model name/ { print $2; exit }' /proc/cpuinfo)," \
     "$(awk '/MemTotal/ { printf "%.0f GiB", $2 / 1048576 }' /proc/meminfo)"
 echo "Floor: a Qt Widgets window of the same client size in one colour; text floor: the same" \
-    "with one line of text in the program's face."
+    "with one line of text in the program's face. Windows floor: a bare Win32 window of the" \
+    "same size with one push button, under Wine."
 echo
 row "Figure" "lingxi" "floor" "ratio" "goal" "status"
 row "Start-up to first full frame, ms (median of $runs)" "$startup" "$startup_floor" \
@@ -105,5 +117,10 @@ row "Peak growth over presses $((presses + 1))-$((2 * presses)), KiB" "$growth_l
     "$growth_later_floor" "-" "<= 256" "$(verdict "$growth_later" "<=" 256)"
 row "Own pages (RssAnon) growth over presses 1-$presses, KiB" "$anonymous_growth" \
     "$anonymous_growth_floor" "-" "" ""
+row "Windows: start-up to first full frame under Wine, ms" "$windows_startup" \
+    "$windows_startup_floor" "$(ratio "$windows_startup" "$windows_startup_floor")" "<= 1.3" \
+    "$(verdict "$(ratio "$windows_startup" "$windows_startup_floor")" "<=" 1.3)"
+row "Windows: lingxi.exe, bytes" "$windows_size" "-" "-" "<= 1048576" \
+    "$(verdict "$windows_size" "<=" 1048576)"
 row "Picture decodes over $repaints full repaints" "$decodes" "-" "-" "1" \
     "$([[ $decodes == 1 ]] && echo met || echo "NOT met")"

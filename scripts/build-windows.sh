@@ -24,6 +24,7 @@ launchers=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccac
 fetch_libjpeg_source() {
     local apt=$deps/apt release
     release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    rm -rf "$deps/source"
     mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/sources.list.d" \
         "$deps/source"
     local keyring=/usr/share/keyrings/debian-archive-keyring.gpg
@@ -41,7 +42,7 @@ EOF
     # Root's downloads would otherwise run as apt's own user, which may not write here.
     ((EUID != 0)) || options+=(-o APT::Sandbox::User=root)
     apt-get "${options[@]}" -qq update >&2
-    (cd "$deps/source" && rm -rf libjpeg-turbo-*/ &&
+    (cd "$deps/source" &&
         apt-get "${options[@]}" -qq source --download-only libjpeg-turbo >&2 &&
         dpkg-source --no-check -x libjpeg-turbo_*.dsc >&2)
     find "$deps/source" -mindepth 1 -maxdepth 1 -type d -name 'libjpeg-turbo-*' | head -n 1

@@ -26,11 +26,12 @@ LINGXI_BENCH_PACKAGES=(
 
 # What scripts/build-windows.sh and the tests of the Windows program need on top: the 32-bit
 # Windows cross-compiler with the posix thread model, an assembler for libjpeg-turbo's SIMD code,
-# the installer maker, Wine with its 32-bit half, and GoogleTest's source to build for Windows.
+# the installer maker, Wine with both its halves (the tests run 32-bit prefixes), and GoogleTest's
+# source to build for Windows.
 # Without the 32-bit X cursor library Wine shows every cursor in two colours, without its alpha.
 LINGXI_WINDOWS_PACKAGES=(
     g++-mingw-w64-i686-posix cmake make ccache nasm dpkg-dev
-    nsis wine wine32:i386 libxcursor1:i386 googletest
+    nsis wine wine64 wine32:i386 libxcursor1:i386 googletest
 )
 
 lingxi_install_missing() {

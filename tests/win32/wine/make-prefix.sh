@@ -4,6 +4,7 @@
 # no Chinese face of its own. Whatever was in the folder before is removed first.
 set -euo pipefail
 root=$(realpath -m "$1")
+# shellcheck source=wine-environment.sh
 source "$(dirname "$0")/wine-environment.sh"
 lingxi_wine_environment "$root"
 

@@ -10,6 +10,7 @@ if [[ ${1:-} == --display ]]; then
     display=$2
     shift 2
 fi
+# shellcheck source=wine-environment.sh
 source "$(dirname "$0")/wine-environment.sh"
 lingxi_wine_environment "$root" "$display"
 [[ -d $root/prefix ]] || { echo "no Wine prefix in $root: make it with make-prefix.sh" >&2; exit 1; }

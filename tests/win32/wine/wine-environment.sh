@@ -1,7 +1,8 @@
+# shellcheck shell=bash
 # The environment every Wine command of the tests runs in, sourced by the scripts beside it:
-# the prefix and a home folder inside the given folder of the build, no Wine debugging output and
-# no offer to install Mono or Gecko. Nothing of the caller's environment is passed on; an X
-# display only when one is named.
+# the prefix and a home folder inside the given folder of the build, no Wine debugging output, no
+# offer to install Mono or Gecko and no menu entries written for the desktop around. Nothing of
+# the caller's environment is passed on; an X display only when one is named.
 lingxi_wine_environment() {
     local root=$1 display=${2:-}
     wine_environment=(
@@ -14,7 +15,7 @@ lingxi_wine_environment() {
         WINEPREFIX="$root/prefix"
         WINEARCH=win32
         WINEDEBUG=-all
-        WINEDLLOVERRIDES="mscoree,mshtml="
+        WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     )
     [[ -z $display ]] || wine_environment+=(DISPLAY="$display")
 }
