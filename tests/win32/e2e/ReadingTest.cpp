@@ -80,8 +80,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, TabKeys,
                              return info.param.size() == 1 ? "Tab" : "ShiftTab";
                          });
 
-// A press on the verdict area shows the hidden message in violet, over whatever it showed.
-TEST(HiddenMessage, ShowsInVioletWhereTheVerdictWas) {
+// A press on the verdict area shows the hidden message in violet; the next reading with a
+// verdict replaces it without a trace, and a tie leaves it.
+TEST(HiddenMessage, ShowsInVioletUntilAVerdictReplacesItWithoutATrace) {
     WineLingxi lingxi;
     const Picture clean = lingxi.Grab(Verdict);
     lingxi.ClickCentreOf(Verdict);
@@ -93,6 +94,18 @@ TEST(HiddenMessage, ShowsInVioletWhereTheVerdictWas) {
         << NewPixelsNear(shown, clean, Violet);
     EXPECT_EQ(NewPixelsNear(shown, clean, Blue), 0);
     EXPECT_EQ(NewPixelsNear(shown, clean, Red), 0);
+
+    ShownReading reading;
+    for (int press = 0; press < 10 && (press == 0 || reading.IsTie()); ++press) {
+        reading = AskAndRead(lingxi, clean, [&] { lingxi.ClickCentreOf(AskButton); });
+        ASSERT_TRUE(reading.verdictFits) << reading.description;
+        if (reading.IsTie()) {
+            EXPECT_TRUE(lingxi.Grab(Verdict) == shown) << "a tie changed the hidden message";
+        }
+    }
+    ASSERT_FALSE(reading.IsTie()) << "ten ties in a row";
+    EXPECT_EQ(NewPixelsNear(lingxi.Grab(Verdict), clean, Violet), 0)
+        << "the hidden message left a trace";
 }
 
 }  // namespace
