@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 namespace lingxi::e2e {
 
@@ -16,6 +17,15 @@ constexpr const char* RunSettings[] = {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OP
 
 std::string NameOf(const std::string& variable) {
     return variable.substr(0, variable.find('='));
+}
+
+// NAME=value, built by appending: g++ 12's optimiser warns of an overlap in
+// "literal" + std::string that cannot happen (GCC bug 105329).
+std::string Variable(std::string_view name, std::string_view value) {
+    std::string variable(name);
+    variable += '=';
+    variable += value;
+    return variable;
 }
 
 }  // namespace
@@ -31,18 +41,18 @@ PrivateHome::PrivateHome(const std::filesystem::path& within) : home(within / "h
 std::vector<std::string> PrivateHome::Environment(const std::string& searchPath,
                                                   const std::vector<std::string>& added) const {
     std::vector<std::string> environment = {
-        "HOME=" + home.string(),
-        "XDG_CONFIG_HOME=" + ConfigFolder().string(),
-        "XDG_DATA_HOME=" + (home / ".local/share").string(),
-        "XDG_CACHE_HOME=" + (home / ".cache").string(),
-        "XDG_RUNTIME_DIR=" + (home / "runtime").string(),
-        "PATH=" + searchPath,
+        Variable("HOME", home.string()),
+        Variable("XDG_CONFIG_HOME", ConfigFolder().string()),
+        Variable("XDG_DATA_HOME", (home / ".local/share").string()),
+        Variable("XDG_CACHE_HOME", (home / ".cache").string()),
+        Variable("XDG_RUNTIME_DIR", (home / "runtime").string()),
+        Variable("PATH", searchPath),
         "LANG=C.UTF-8",
         "LC_ALL=C.UTF-8",
     };
     for (const char* name : RunSettings)
         if (const char* value = std::getenv(name))
-            environment.push_back(name + ("=" + std::string(value)));
+            environment.push_back(Variable(name, value));
     for (const std::string& variable : added) {
         const std::string name = NameOf(variable);
         std::erase_if(environment, [&](const std::string& other) { return NameOf(other) == name; });

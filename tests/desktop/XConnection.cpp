@@ -94,6 +94,14 @@ bool XConnection::HasWindowManager() {
     return !check.empty() && check.front() != 0;
 }
 
+bool XConnection::KeyboardGrabbedByAnother() {
+    const int result = XGrabKeyboard(display, DefaultRootWindow(display), False, GrabModeAsync,
+                                      GrabModeAsync, CurrentTime);
+    if (result == GrabSuccess) XUngrabKeyboard(display, CurrentTime);
+    XSync(display, False);
+    return result == AlreadyGrabbed;
+}
+
 std::vector<WindowId> XConnection::Clients() {
     return NumberProperty(DefaultRootWindow(display), "_NET_CLIENT_LIST");
 }

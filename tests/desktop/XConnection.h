@@ -60,6 +60,10 @@ class XConnection {
     // VirtualDesktop gives the window manager.
     std::optional<Rect> CloseButtonOnScreen(WindowId window);
 
+    // Whether some other client holds the keyboard grabbed, as a window manager's menu does
+    // from the moment it is shown until it closes.
+    bool KeyboardGrabbedByAnother();
+
     Picture Grab(const Rect& onScreen);
 
     void MovePointer(int x, int y);

@@ -46,12 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
                              [](RunningLingxi& lingxi) {
                                  // The window manager opens the window menu on Alt+Space and
                                  // picks its Close by the underlined letter C, once the menu is
-                                 // on the screen and takes the keys.
-                                 const Rect screen{0, 0, 1024, 768};
-                                 const Picture before = lingxi.X().Grab(screen);
+                                 // shown: it holds the keyboard from then on.
                                  lingxi.X().PressKeys({XK_Alt_L, XK_space});
                                  ASSERT_TRUE(WaitUntil([&] {
-                                     return !(lingxi.X().Grab(screen) == before);
+                                     return lingxi.X().KeyboardGrabbedByAnother();
                                  })) << "no window menu";
                                  lingxi.X().PressKeys({XK_c});
                              }},

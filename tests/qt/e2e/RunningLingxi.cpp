@@ -58,7 +58,14 @@ RunningLingxi::RunningLingxi(const Options& options)
         throw std::runtime_error("the program ended at start, " +
                                  (ending->exited ? "exit code " + std::to_string(ending->code)
                                                  : "signal " + std::to_string(ending->signal)));
-    if (!appeared) throw std::runtime_error(std::string("no window titled ") + WindowTitle);
+    if (!appeared) {
+        std::string titles;
+        for (WindowId candidate : x->Clients()) titles += " \"" + x->Title(candidate) + "\"";
+        throw std::runtime_error(std::string("no window titled ") + WindowTitle +
+                                 "; the window manager lists" +
+                                 (titles.empty() ? std::string(" none") : titles) +
+                                 "; the program wrote: " + ErrorOutput());
+    }
     const bool shown = WaitUntil([&] {
         return x->IsShown(window) && x->ActiveWindow() == window &&
                x->FrameOnScreen(window).has_value();
