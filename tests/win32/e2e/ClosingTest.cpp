@@ -52,12 +52,10 @@ TEST_P(Closing, EndsTheProgramWithExitCodeZero) {
             break;
         }
         case CloseBy::WindowMenuClose: {
-            // Alt+Space opens the window menu, and C picks its Close once the menu is on the
-            // screen and takes the keys.
-            const Rect screen{0, 0, 1024, 768};
-            const Picture before = lingxi.X().Grab(screen);
+            // Alt+Space opens the window menu, and C picks its Close once the menu is shown: it
+            // holds the keyboard from then on.
             lingxi.X().PressKeys({XK_Alt_L, XK_space});
-            ASSERT_TRUE(WaitUntil([&] { return !(lingxi.X().Grab(screen) == before); }))
+            ASSERT_TRUE(WaitUntil([&] { return lingxi.X().KeyboardGrabbedByAnother(); }))
                 << "no window menu";
             lingxi.X().PressKeys({XK_c});
             break;
