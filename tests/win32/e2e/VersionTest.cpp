@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <string>
 #include <iterator>
+#include <string>
 
 #include "TemporaryFolder.h"
 #include "WineLingxi.h"
