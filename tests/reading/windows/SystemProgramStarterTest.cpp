@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -19,6 +20,12 @@ using Clock = std::chrono::steady_clock;
 // The stand-in program sits beside this test program, where the search for a program given
 // without a folder looks first.
 constexpr std::string_view StandIn = "lingxi-stand-in";
+
+// A handle the test opened, closed when it goes.
+struct HandleCloser {
+    void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
+using OwnedHandle = std::unique_ptr<void, HandleCloser>;
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -74,18 +81,18 @@ class WindowsStartProgramTest : public ::testing::Test {
     }
 
     // The running stand-in, known by the process id it wrote down; null when it is not there.
-    HANDLE OpenStandIn() {
+    OwnedHandle OpenStandIn() {
         const std::string pid = ReadFile(record);
-        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) return nullptr;
-        return OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION,
-                           FALSE, static_cast<DWORD>(std::stoul(pid)));
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) return {};
+        return OwnedHandle(
+            OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE,
+                        static_cast<DWORD>(std::stoul(pid))));
     }
 
     void EndStandIn() {
-        if (const HANDLE process = OpenStandIn(); process != nullptr) {
-            TerminateProcess(process, 0);
-            WaitForSingleObject(process, 5000);
-            CloseHandle(process);
+        if (const OwnedHandle process = OpenStandIn()) {
+            TerminateProcess(process.get(), 0);
+            WaitForSingleObject(process.get(), 5000);
         }
         std::error_code ignored;
         fs::remove(record, ignored);
@@ -111,12 +118,11 @@ TEST_F(WindowsStartProgramTest, WaitsUntilTheProgramIsReadyNotUntilItEndsAndKeep
     EXPECT_TRUE(started);
     EXPECT_LT(took, 900);
     for (int i = 0; i < 100 && ReadFile(record).empty(); ++i) Sleep(50);
-    const HANDLE process = OpenStandIn();
+    const OwnedHandle process = OpenStandIn();
     ASSERT_NE(process, nullptr) << "the stand-in did not start";
-    EXPECT_EQ(WaitForSingleObject(process, 0), static_cast<DWORD>(WAIT_TIMEOUT))
+    EXPECT_EQ(WaitForSingleObject(process.get(), 0), static_cast<DWORD>(WAIT_TIMEOUT))
         << "the stand-in should still be waiting for input";
-    EXPECT_FALSE(HoldsHandleOf(GetProcessId(process), process));
-    CloseHandle(process);
+    EXPECT_FALSE(HoldsHandleOf(GetProcessId(process.get()), process.get()));
 }
 
 TEST_F(WindowsStartProgramTest, StopsWaitingForAProgramThatNeverBecomesReady) {
@@ -124,11 +130,10 @@ TEST_F(WindowsStartProgramTest, StopsWaitingForAProgramThatNeverBecomesReady) {
     EXPECT_TRUE(started);
     EXPECT_GE(took, 950);
     EXPECT_LT(took, 1000 + 500);
-    const HANDLE process = OpenStandIn();
+    const OwnedHandle process = OpenStandIn();
     ASSERT_NE(process, nullptr) << "the stand-in did not start";
-    EXPECT_EQ(WaitForSingleObject(process, 0), static_cast<DWORD>(WAIT_TIMEOUT));
-    EXPECT_FALSE(HoldsHandleOf(GetProcessId(process), process));
-    CloseHandle(process);
+    EXPECT_EQ(WaitForSingleObject(process.get(), 0), static_cast<DWORD>(WAIT_TIMEOUT));
+    EXPECT_FALSE(HoldsHandleOf(GetProcessId(process.get()), process.get()));
 }
 
 TEST_F(WindowsStartProgramTest, FailsSilentlyWhenNothingCanBeStarted) {

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Checks the built lingxi.exe as a Windows user would receive it: a 32-bit x86 Windows program
-# (PE32, i386, the graphical subsystem) that needs no DLL but Windows' own, of at most 1 MiB.
-#   executable_test.sh OBJDUMP LINGXI_EXE
+# (PE32, i386, the graphical subsystem) that needs no DLL but Windows' own, of at most 1 MiB,
+# with the program's icon and its name and version for Explorer's properties.
+#   executable_test.sh OBJDUMP LINGXI_EXE ICON
 set -uo pipefail
-objdump=$1 exe=$2
+objdump=$1 exe=$2 icon=$3
+# shellcheck source=../resources.sh
+source "$(dirname "$0")/../resources.sh"
 failures=0
 fail() {
     echo "FAIL: $*" >&2
@@ -28,6 +31,10 @@ done
 
 size=$(stat -c %s "$exe")
 ((size <= 1024 * 1024)) || fail "$size bytes, more than 1 MiB"
+
+lingxi_carries_icon "$exe" "$icon" || fail "the program's icon is not in it"
+lingxi_has_version_text "$exe" ProductName 问问灵犀 || fail "its version resource lacks the name"
+lingxi_has_version_text "$exe" ProductVersion 2.0 || fail "its version resource lacks 2.0"
 
 echo "$exe: ${size} bytes, imports ${dlls[*]}"
 ((failures == 0))

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# The installer under Wine, as a user's silent install and uninstall, and its version: /S puts the program and its
+# The installer under Wine, as a user's silent install and uninstall, and its version and icon: /S puts the program and its
 # Start-menu shortcut in place and registers the uninstaller in the list of programs; the
 # uninstaller's /S takes all of it away again.
-#   installer_test.sh WINE_FOLDER INSTALLER
+#   installer_test.sh WINE_FOLDER INSTALLER ICON
 set -uo pipefail
 here=$(dirname "$0")
-root=$(realpath -m "$1") installer=$(realpath "$2")
+root=$(realpath -m "$1") installer=$(realpath "$2") icon=$(realpath "$3")
 run() { "$here/../wine/run-in-prefix.sh" "$root" "$@"; }
+# shellcheck source=../resources.sh
+source "$here/../resources.sh"
 
 drive=$root/prefix/drive_c
 program_folder="$drive/Program Files/AskLingxi"
@@ -38,8 +40,8 @@ eventually() {
 }
 
 # The installer's version resource names the version, as Explorer's properties show it.
-version=$(strings -n 3 -e l "$installer" | grep -A1 -x ProductVersion | tail -n 1)
-[[ $version == 2.0 ]] || fail "the installer carries the version \"$version\", not 2.0"
+lingxi_has_version_text "$installer" ProductVersion 2.0 || fail "the installer's version is not 2.0"
+lingxi_carries_icon "$installer" "$icon" || fail "the installer does not carry the program's icon"
 
 [[ ! -e $program_folder ]] || fail "the program is installed before the installer ran"
 run wine "$installer" /S || fail "the installer ended with $?"
@@ -47,7 +49,12 @@ run wine "$installer" /S || fail "the installer ended with $?"
 [[ -f $program_folder/lingxi.exe ]] || fail "lingxi.exe was not installed"
 cmp -s "$program_folder/lingxi.exe" "$(dirname "$installer")/lingxi.exe" ||
     fail "the installed lingxi.exe is not the built one"
-[[ -f $program_folder/uninstall.exe ]] || fail "no uninstaller was installed"
+if [[ -f $program_folder/uninstall.exe ]]; then
+    lingxi_carries_icon "$program_folder/uninstall.exe" "$icon" ||
+        fail "the uninstaller does not carry the program's icon"
+else
+    fail "no uninstaller was installed"
+fi
 if [[ -f $shortcut ]]; then
     # The shortcut's target and its icon, both the installed program, as UTF-16 strings.
     targets=$(strings -e l "$shortcut" | grep -ic 'C:\\Program Files\\AskLingxi\\lingxi.exe')
