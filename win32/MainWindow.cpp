@@ -119,6 +119,8 @@ bool MainWindow::Open() {
     verdictCursor_ = ControlCursor(instance_, PointerPicture::Verdict);
 
     for (HWND control : controls) ShowWindow(control, SW_SHOWNA);
+    // From here on the window's end is the program's end.
+    endsProgram_ = true;
     // Activation gives the window the focus, which it passes on to the ask button.
     ShowWindow(window_, SW_SHOW);
     return window_ != nullptr && IsWindow(window_);
@@ -358,7 +360,9 @@ void MainWindow::OnNcDestroy() {
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     window_ = nullptr;
     lastFocus_ = nullptr;
-    PostQuitMessage(0);
+    // A window that never opened ends nothing: a quit request now would also dismiss the error
+    // box of the failed start at once.
+    if (endsProgram_) PostQuitMessage(0);
 }
 
 }  // namespace lingxi::win32

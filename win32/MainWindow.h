@@ -83,6 +83,8 @@ class MainWindow {
     ControlCursor verdictCursor_;
     // The control that had the focus when the window was last deactivated.
     HWND lastFocus_ = nullptr;
+    // Set once the window is opened whole: its destruction then ends the event loop.
+    bool endsProgram_ = false;
 };
 
 }  // namespace lingxi::win32

@@ -52,13 +52,17 @@ TEST_P(Closing, EndsTheProgramWithExitCodeZero) {
             break;
         }
         case CloseBy::WindowMenuClose: {
-            // Alt+Space opens the window menu, and C picks its Close once the menu is on the
-            // screen and takes the keys.
+            // Alt+Space opens the window menu, and C picks its Close once the menu is shown and
+            // holds the keyboard. The keyboard is looked at only once the menu shows on the
+            // screen: a look takes the keyboard for a moment, and keys pressed in that moment
+            // would be lost.
             const Rect screen{0, 0, 1024, 768};
             const Picture before = lingxi.X().Grab(screen);
             lingxi.X().PressKeys({XK_Alt_L, XK_space});
             ASSERT_TRUE(WaitUntil([&] { return !(lingxi.X().Grab(screen) == before); }))
                 << "no window menu";
+            ASSERT_TRUE(WaitUntil([&] { return lingxi.X().KeyboardGrabbedByAnother(); }))
+                << "the window menu does not take the keys";
             lingxi.X().PressKeys({XK_c});
             break;
         }

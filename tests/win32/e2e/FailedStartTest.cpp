@@ -22,7 +22,7 @@ TEST(FailedStart, ShowsAnErrorBoxThenEndsWithMinusOne) {
     std::filesystem::copy_file(std::filesystem::path(LINGXI_WINDOWS_STANDINS) / "FailedStart.exe",
                                programFolder / "FailedStart.exe");
     std::unique_ptr<ChildProcess> program = StartUnderWine(
-        programFolder / "FailedStart.exe", desktop, folder.Path() / "out", folder.Path() / "err");
+        programFolder / "FailedStart.exe", &desktop, folder.Path() / "out", folder.Path() / "err");
 
     WindowId box = 0;
     ASSERT_TRUE(WaitUntil(

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "CursorFile.h"
 #include "Waiting.h"
@@ -86,6 +88,53 @@ TEST(Pointer, OverTheButtonAndTheLabelsIsTheirCursorPicture) {
         },
         seen))
         << "over a box's text band: " << Describe(seen);
+}
+
+// The image data of a cursor file's first image, as the resource compiler stores it in the
+// program (after the hotspot).
+std::vector<unsigned char> FirstImageOf(const char* cursorFile) {
+    std::ifstream in(std::filesystem::path(LINGXI_ASSET_DIR) / cursorFile, std::ios::binary);
+    const std::vector<unsigned char> file(std::istreambuf_iterator<char>(in), {});
+    constexpr std::size_t ImageOffsetAt = 6 + 12;
+    if (file.size() < ImageOffsetAt + 4) return {};
+    std::size_t offset = 0;
+    for (std::size_t i = 0; i < 4; ++i) offset |= std::size_t{file[ImageOffsetAt + i]} << (8 * i);
+    if (offset >= file.size()) return {};
+    return std::vector<unsigned char>(file.begin() + static_cast<std::ptrdiff_t>(offset),
+                                      file.end());
+}
+
+// A copy of the program in which the header of each control's cursor image is overwritten, so
+// that no cursor can be made of it: over those controls the pointer is the standard arrow, as
+// over the window's own background.
+TEST(Pointer, OverControlsWhoseCursorsAreDamagedIsTheArrow) {
+    std::vector<unsigned char> program = ProgramBytes();
+    for (const PointedControl& control : PointedControls) {
+        const std::vector<unsigned char> image = FirstImageOf(control.cursorFile);
+        ASSERT_FALSE(image.empty()) << control.cursorFile;
+        const auto found = std::search(program.begin(), program.end(), image.begin(), image.end());
+        ASSERT_NE(found, program.end()) << control.cursorFile << " is not stored whole";
+        std::fill(found, found + 16, 0xFF);
+    }
+    WineLingxi lingxi(WineLingxi::Options{.programBytes = std::move(program)});
+
+    std::optional<PointerImage> arrow;
+    ASSERT_TRUE(PointAt(
+        lingxi, {0, 90, 8, 8}, [](const PointerImage&) { return true; }, arrow));
+    constexpr Rect TextBand{FirstBox.x + 10, 36, FirstBox.width - 20, 8};
+    for (const PointedControl& control : PointedControls) {
+        SCOPED_TRACE(control.name);
+        // Over a box's text band first, so that the arrow afterwards is the control's.
+        std::optional<PointerImage> seen;
+        ASSERT_TRUE(PointAt(
+            lingxi, TextBand, [&](const PointerImage& now) { return !LooksAlike(now, *arrow); },
+            seen))
+            << "the pointer over a box's text stayed the arrow";
+        EXPECT_TRUE(PointAt(
+            lingxi, control.place, [&](const PointerImage& now) { return LooksAlike(now, *arrow); },
+            seen))
+            << "expected the arrow, " << Describe(arrow) << ", seen " << Describe(seen);
+    }
 }
 
 }  // namespace

@@ -57,8 +57,32 @@ TEST(Keys, EnterAsksNothingAndLeavesTheFocusOnTheButton) {
     })) << "Space on the button asked nothing";
 }
 
-// A press on the verdict area shows the hidden message in violet, over whatever it showed.
-TEST(HiddenMessage, ShowsInVioletWhereTheVerdictWas) {
+// Tab and Shift+Tab take the focus from a box to the ask button, the only Tab stop, where
+// Space then asks.
+class TabKeys : public testing::TestWithParam<std::vector<KeySymbol>> {};
+
+TEST_P(TabKeys, BringTheFocusFromABoxToTheButton) {
+    WineLingxi lingxi;
+    const Picture box = lingxi.Grab(FirstBox);
+    // Away from where reading the box back clicks, so that the two clicks make no double click.
+    lingxi.ClickAt(FirstBox.width / 2 - 20, 40);
+    // The box has the focus once its caret shows.
+    ASSERT_TRUE(WaitUntil([&] { return !(lingxi.Grab(FirstBox) == box); })) << "no caret";
+    lingxi.X().PressKeys(GetParam());
+    lingxi.X().PressKeys({XK_space});
+    EXPECT_TRUE(IsOneDigit(lingxi.CopyTextOf(FirstBox))) << "Space did not ask";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TabKeys,
+                         testing::Values(std::vector<KeySymbol>{XK_Tab},
+                                         std::vector<KeySymbol>{XK_Shift_L, XK_Tab}),
+                         [](const testing::TestParamInfo<std::vector<KeySymbol>>& info) {
+                             return info.param.size() == 1 ? "Tab" : "ShiftTab";
+                         });
+
+// A press on the verdict area shows the hidden message in violet; the next reading with a
+// verdict replaces it without a trace, and a tie leaves it.
+TEST(HiddenMessage, ShowsInVioletUntilAVerdictReplacesItWithoutATrace) {
     WineLingxi lingxi;
     const Picture clean = lingxi.Grab(Verdict);
     lingxi.ClickCentreOf(Verdict);
@@ -70,6 +94,18 @@ TEST(HiddenMessage, ShowsInVioletWhereTheVerdictWas) {
         << NewPixelsNear(shown, clean, Violet);
     EXPECT_EQ(NewPixelsNear(shown, clean, Blue), 0);
     EXPECT_EQ(NewPixelsNear(shown, clean, Red), 0);
+
+    ShownReading reading;
+    for (int press = 0; press < 10 && (press == 0 || reading.IsTie()); ++press) {
+        reading = AskAndRead(lingxi, clean, [&] { lingxi.ClickCentreOf(AskButton); });
+        ASSERT_TRUE(reading.verdictFits) << reading.description;
+        if (reading.IsTie()) {
+            EXPECT_TRUE(lingxi.Grab(Verdict) == shown) << "a tie changed the hidden message";
+        }
+    }
+    ASSERT_FALSE(reading.IsTie()) << "ten ties in a row";
+    EXPECT_EQ(NewPixelsNear(lingxi.Grab(Verdict), clean, Violet), 0)
+        << "the hidden message left a trace";
 }
 
 }  // namespace

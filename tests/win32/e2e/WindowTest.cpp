@@ -89,5 +89,36 @@ TEST(Window, OpensWithPlainBoxesOverThePictureTiledPixelForPixel) {
     EXPECT_EQ(stripDiffering, 0) << "in the strip at the right edge";
 }
 
+// The explanation is drawn engraved over the picture: its text in black over a white copy moved
+// one pixel right and one down. The text is smoothed, so a stroke shows as pixels much darker
+// than the picture beneath, and the copy as new pixels near white below and right of them.
+TEST(Window, DrawsTheExplanationEngravedOverThePicture) {
+    WineLingxi lingxi;
+    const Picture shown = lingxi.Grab(Explanation);
+    const std::optional<Picture> picture =
+        DecodeJpegFile(std::filesystem::path(LINGXI_ASSET_DIR) / "background.jpg");
+    ASSERT_TRUE(picture.has_value());
+    const Picture beneath = picture->Part(Explanation);
+    const auto brightness = [](Rgb pixel) { return pixel.red + pixel.green + pixel.blue; };
+    const auto darkened = [&](int x, int y) {
+        return brightness(beneath.At(x, y)) - brightness(shown.At(x, y)) >= 150;
+    };
+    const Rgb white{255, 255, 255};
+    int dark = 0;
+    int whiteCopy = 0;
+    int whiteBelowRightOfDark = 0;
+    for (int y = 0; y < shown.Height(); ++y)
+        for (int x = 0; x < shown.Width(); ++x) {
+            if (darkened(x, y)) ++dark;
+            if (IsNear(shown.At(x, y), white, 16) && !IsNear(beneath.At(x, y), white, 16)) {
+                ++whiteCopy;
+                if (x > 0 && y > 0 && darkened(x - 1, y - 1)) ++whiteBelowRightOfDark;
+            }
+        }
+    EXPECT_GE(dark, MinimumInk);
+    EXPECT_GE(whiteCopy, MinimumInk);
+    EXPECT_GE(whiteBelowRightOfDark, MinimumInk) << "white " << whiteCopy << ", dark " << dark;
+}
+
 }  // namespace
 }  // namespace lingxi::e2e

@@ -41,12 +41,17 @@ std::filesystem::path StandInFor(Explorer explorer) {
 }  // namespace
 
 std::unique_ptr<ChildProcess> StartUnderWine(const std::filesystem::path& program,
-                                             const VirtualDesktop& desktop,
+                                             const VirtualDesktop* desktop,
                                              const std::filesystem::path& output,
-                                             const std::filesystem::path& errors) {
+                                             const std::filesystem::path& errors,
+                                             const std::vector<std::string>& arguments) {
+    std::vector<std::string> command = {(WineScripts / "run-in-prefix.sh").string(),
+                                        WineRoot.string()};
+    if (desktop != nullptr) command.insert(command.end(), {"--display", desktop->DisplayName()});
+    command.insert(command.end(), {"wine", program.string()});
+    command.insert(command.end(), arguments.begin(), arguments.end());
     return std::make_unique<ChildProcess>(ChildProcess::Options{
-        .arguments = {(WineScripts / "run-in-prefix.sh").string(), WineRoot.string(), "--display",
-                      desktop.DisplayName(), "wine", program.string()},
+        .arguments = command,
         .environment = {"PATH=/usr/local/bin:/usr/bin:/bin"},
         .outputPath = output.string(),
         .errorPath = errors.string(),
@@ -78,8 +83,8 @@ WineLingxi::WineLingxi(const Options& options)
         std::filesystem::copy_file(StandInFor(options.explorer), programFolder / "explorer.exe");
 
     // Started from another folder than its own: the program moves there itself.
-    program =
-        StartUnderWine(exe, *desktop, folder->Path() / "lingxi.out", folder->Path() / "lingxi.err");
+    program = StartUnderWine(exe, desktop.get(), folder->Path() / "lingxi.out",
+                             folder->Path() / "lingxi.err");
 
     const bool appeared = WaitUntil(
         [&] {
@@ -163,6 +168,11 @@ std::string WineLingxi::ProgramFolderOnWindows() const {
     std::string folder = "Z:" + programFolder.string();
     std::replace(folder.begin(), folder.end(), '/', '\\');
     return folder;
+}
+
+std::unique_ptr<ChildProcess> WineLingxi::StartAnother(const std::string& name) {
+    return StartUnderWine(programFolder / "lingxi.exe", desktop.get(),
+                          folder->Path() / (name + ".out"), folder->Path() / (name + ".err"));
 }
 
 std::optional<int> WineLingxi::AwaitExitCode(std::chrono::milliseconds limit) {

@@ -79,6 +79,9 @@ class WineLingxi {
     std::vector<std::string> ExplorerCurrentFolders() const;
     // The program's folder as Windows names it under Wine (drive Z: is the root folder).
     std::string ProgramFolderOnWindows() const;
+    // Starts the same program once more on the same desktop; its output goes to the test's
+    // folder under the given name.
+    std::unique_ptr<ChildProcess> StartAnother(const std::string& name);
     // The exit code once the program has ended within `limit`.
     std::optional<int> AwaitExitCode(std::chrono::milliseconds limit);
 
@@ -95,12 +98,14 @@ class WineLingxi {
 // The bytes of the built lingxi.exe.
 std::vector<unsigned char> ProgramBytes();
 
-// Starts a Windows program under Wine in the tests' prefix, on the desktop's display, from the
-// test's own folder; its output goes to `output` and `errors`.
+// Starts a Windows program under Wine in the tests' prefix, on the desktop's display (none for a
+// program that shows nothing), from the test's own folder, with the given arguments; its output
+// goes to `output` and `errors`.
 std::unique_ptr<ChildProcess> StartUnderWine(const std::filesystem::path& program,
-                                             const VirtualDesktop& desktop,
+                                             const VirtualDesktop* desktop,
                                              const std::filesystem::path& output,
-                                             const std::filesystem::path& errors);
+                                             const std::filesystem::path& errors,
+                                             const std::vector<std::string>& arguments = {});
 
 // Ends every program of the prefix's Wine session, so that the next test starts a session of
 // its own on its own display.
