@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ControlFont.h"
 #include "EmbeddedAssets.h"
-#include "FontDescription.h"
 #include "GbkCodec.h"
 #include "InputFilter.h"
 #include "MainWindow.h"
