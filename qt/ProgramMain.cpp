@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Button.h"
 #include "ControlFont.h"
+#include "EditBox.h"
 #include "EmbeddedAssets.h"
 #include "GbkCodec.h"
 #include "InputFilter.h"
@@ -20,6 +22,7 @@
 #include "RandomSource.h"
 #include "ReadingBindings.h"
 #include "TickCounter.h"
+#include "TransLabel.h"
 
 namespace lingxi {
 
