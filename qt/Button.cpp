@@ -1,6 +1,6 @@
 #include "Button.h"
 
-#include "FontDescription.h"
+#include "ControlFont.h"
 
 namespace lingxi {
 

@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 
 #include "ColourToQt.h"
-#include "FontDescription.h"
+#include "ControlFont.h"
 #include "GbkCodec.h"
 
 namespace lingxi {

@@ -5,22 +5,12 @@
 #include <vector>
 
 #include "Colour.h"
+#include "ControlSettings.h"
 #include "Controls.h"
 
 class QLineEdit;
 
 namespace lingxi {
-
-// How a digit box is made.
-struct EditBoxSettings {
-    Colour textColour = Black;
-    Colour backColour = White;
-    std::vector<unsigned char> font;       // a FontDescription block; empty for the default font
-    std::int32_t horizontalAlignment = 0;  // 1 centre, 2 right, anything else left
-    std::int32_t hideSelection = 1;        // not 0: selection shown only while focused
-    std::int32_t maxLength = 0;            // 0: no limit of the box's own
-    std::int32_t border = 1;               // 1: sunken 2-pixel edge, anything else none
-};
 
 // A single-line text box whose text sits in a band one line high, centred vertically inside
 // its border. The strips above and below the band are part of the frame: they are painted in

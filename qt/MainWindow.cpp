@@ -11,6 +11,7 @@
 
 #include "Button.h"
 #include "ControlLayout.h"
+#include "ControlSettings.h"
 #include "CursorReader.h"
 #include "EditBox.h"
 #include "EmbeddedAssets.h"
@@ -37,29 +38,6 @@ std::int32_t ModifierKeys(Qt::KeyboardModifiers modifiers) {
     return (modifiers.testFlag(Qt::ControlModifier) ? 1 : 0) |
            (modifiers.testFlag(Qt::ShiftModifier) ? 2 : 0) |
            (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
-}
-
-EditBoxSettings DigitBoxSettings(Colour text, Colour back, std::int32_t weight) {
-    EditBoxSettings settings{};
-    settings.textColour = text;
-    settings.backColour = back;
-    settings.font = SongFontBlock(weight);
-    settings.horizontalAlignment = 1;  // centred
-    settings.hideSelection = 1;
-    settings.maxLength = 0;
-    settings.border = 1;
-    return settings;
-}
-
-TransLabelSettings LabelSettings(std::string_view text) {
-    TransLabelSettings settings{};
-    settings.text = Text::FromBytes(text);
-    settings.effect = 1;  // engraved
-    settings.textColour = Black;
-    settings.horizontalAlignment = 0;
-    settings.wordWrap = 1;
-    settings.verticalAlignment = 0;
-    return settings;
 }
 
 // The window system shows a cursor's picture pixel for pixel, so on a scaled screen the
@@ -111,7 +89,8 @@ void MainWindow::CreateControls() {
         const std::string_view name = ControlLayout[i].name;
         created[i]->setObjectName(
             QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-        created[i]->setGeometry(ControlLayout[i].place);
+        const ControlPlace& place = ControlLayout[i];
+        created[i]->setGeometry(QRect(place.left, place.top, place.width, place.height));
     }
 
     // Screen readers name the boxes by what the explanation says their digits mean.
@@ -127,7 +106,8 @@ bool MainWindow::Open() {
     if (screen == nullptr) return false;
     // Centred on the primary screen, which need not start at the desktop's origin.
     const QRect full = screen->geometry();
-    move(full.topLeft() + CentredPlace(full.width(), full.height()));
+    const ScreenPlace centred = CentredPlace(full.width(), full.height());
+    move(full.topLeft() + QPoint(centred.left, centred.top));
     ask_->setFocus(Qt::ActiveWindowFocusReason);
     show();
     activateWindow();

@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Button.h"
+#include "ControlFont.h"
+#include "EditBox.h"
 #include "EmbeddedAssets.h"
-#include "FontDescription.h"
 #include "GbkCodec.h"
 #include "InputFilter.h"
 #include "MainWindow.h"
@@ -20,6 +22,7 @@
 #include "RandomSource.h"
 #include "ReadingBindings.h"
 #include "TickCounter.h"
+#include "TransLabel.h"
 
 namespace lingxi {
 

@@ -5,7 +5,7 @@
 #include <QTextLayout>
 
 #include "ColourToQt.h"
-#include "FontDescription.h"
+#include "ControlFont.h"
 #include "GbkCodec.h"
 #include "TransLabelAccessible.h"
 

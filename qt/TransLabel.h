@@ -9,21 +9,11 @@
 #include <vector>
 
 #include "Colour.h"
+#include "ControlSettings.h"
 #include "Controls.h"
 #include "Text.h"
 
 namespace lingxi {
-
-// How a label is made.
-struct TransLabelSettings {
-    Text text;
-    std::int32_t effect = 0;          // 1 engraved, 2 embossed, 3 shadow, anything else none
-    std::vector<unsigned char> font;  // a FontDescription block; empty for the default font
-    Colour textColour = Black;
-    std::int32_t horizontalAlignment = 0;  // 1 centre, 2 right, anything else left
-    std::int32_t wordWrap = 0;             // exactly 1: lines wrapped to the width
-    std::int32_t verticalAlignment = 1;    // single line: 1 middle, 2 bottom, anything else top
-};
 
 // A label that draws only the glyphs of its text, so whatever lies beneath shows through. It
 // never takes the focus. Each setter has the new look on the screen before it returns.

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "FontDescription.h"
+#include "ControlFont.h"
 
 namespace lingxi::win32 {
 

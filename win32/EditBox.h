@@ -7,22 +7,12 @@
 #include <vector>
 
 #include "Colour.h"
+#include "ControlFont.h"
+#include "ControlSettings.h"
 #include "Controls.h"
-#include "FontDescription.h"
 #include "Handles.h"
 
 namespace lingxi::win32 {
-
-// How a digit box is made.
-struct EditBoxSettings {
-    Colour textColour = Black;
-    Colour backColour = White;
-    std::vector<unsigned char> font;       // a FontDescription block; empty for the default font
-    std::int32_t horizontalAlignment = 0;  // 1 centre, 2 right, anything else left
-    std::int32_t hideSelection = 1;        // not 0: selection shown only while focused
-    std::int32_t maxLength = 0;            // 0: the window system's own limit
-    std::int32_t border = 1;               // 1: sunken client edge, anything else none
-};
 
 // A single-line edit control whose text sits in a band one line high, centred vertically
 // inside its border. The strips above and below the band are part of the frame: painted in the

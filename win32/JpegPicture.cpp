@@ -1,83 +1,15 @@
 #include "JpegPicture.h"
 
-// jpeglib.h needs FILE and size_t declared before it.
-#include <csetjmp>
 #include <cstddef>
-#include <cstdio>
-#include <vector>
 
-#include <jpeglib.h>
+#include "JpegDecoder.h"
 
 namespace lingxi::win32 {
 
 namespace {
 
-// Larger pictures are refused before any memory is taken for them.
-constexpr JDIMENSION LargestSide = 8192;
-constexpr int RgbComponents = 3;
-
-// libjpeg's own handler ends the process on an error; this one jumps back to the decoder.
-struct ErrorHandler {
-    jpeg_error_mgr manager;
-    std::jmp_buf leave;
-};
-
-[[noreturn]] void LeaveDecoding(j_common_ptr decompression) {
-    std::longjmp(reinterpret_cast<ErrorHandler*>(decompression->err)->leave, 1);
-}
-
-// libjpeg carries on past damaged data with a warning and invented pixels; a damaged picture
-// is no picture.
-void LeaveOnWarning(j_common_ptr decompression, int level) {
-    if (level < 0) LeaveDecoding(decompression);
-}
-
-void SayNothing(j_common_ptr) {}
-
-// Owns a decompression object. Destroying one that was never created is safe: libjpeg then
-// has no memory manager to release.
-class Decompression {
-  public:
-    Decompression() = default;
-    Decompression(const Decompression&) = delete;
-    Decompression& operator=(const Decompression&) = delete;
-    ~Decompression() { jpeg_destroy_decompress(&info); }
-
-    jpeg_decompress_struct info{};
-};
-
-struct DecodedRows {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgb;  // width * 3 bytes a row
-};
-
-// An error leaves this function by longjmp, so nothing in its frame may own a resource: the
-// rows and the decompression object belong to the caller.
-bool DecodeRows(jpeg_decompress_struct& info, ErrorHandler& errors, const unsigned char* data,
-                unsigned long size, DecodedRows& rows) {
-    if (setjmp(errors.leave) != 0) return false;
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, data, size);
-    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) return false;
-    if (info.image_width > LargestSide || info.image_height > LargestSide) return false;
-    info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
-    if (info.output_components != RgbComponents) return false;
-    rows.width = static_cast<int>(info.output_width);
-    rows.height = static_cast<int>(info.output_height);
-    const std::size_t stride = std::size_t{info.output_width} * RgbComponents;
-    rows.rgb.resize(stride * info.output_height);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = rows.rgb.data() + stride * info.output_scanline;
-        if (jpeg_read_scanlines(&info, &row, 1) != 1) return false;
-    }
-    jpeg_finish_decompress(&info);
-    return true;
-}
-
 // A top-down 32-bit bitmap of the rows, blue, green, red and an unused byte a pixel.
-OwnedBitmap ToBitmap(const DecodedRows& rows) {
+OwnedBitmap ToBitmap(const RgbRows& rows) {
     BITMAPINFO format{};
     format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     format.bmiHeader.biWidth = rows.width;
@@ -102,20 +34,11 @@ OwnedBitmap ToBitmap(const DecodedRows& rows) {
 }  // namespace
 
 std::optional<JpegPicture> JpegPicture::Decode(std::span<const unsigned char> data) {
-    if (data.empty()) return std::nullopt;
-    ErrorHandler errors{};
-    Decompression decompression;
-    decompression.info.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = LeaveDecoding;
-    errors.manager.emit_message = LeaveOnWarning;
-    errors.manager.output_message = SayNothing;
-    DecodedRows rows;
-    if (!DecodeRows(decompression.info, errors, data.data(),
-                    static_cast<unsigned long>(data.size()), rows))
-        return std::nullopt;
-    OwnedBitmap bitmap = ToBitmap(rows);
+    const std::optional<RgbRows> rows = DecodeJpegRows(data);
+    if (!rows) return std::nullopt;
+    OwnedBitmap bitmap = ToBitmap(*rows);
     if (!bitmap) return std::nullopt;
-    return JpegPicture(std::move(bitmap), rows.width, rows.height);
+    return JpegPicture(std::move(bitmap), rows->width, rows->height);
 }
 
 }  // namespace lingxi::win32

@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 
 #include "ControlLayout.h"
+#include "ControlSettings.h"
+#include "FontDescription.h"
 #include "GbkCodec.h"
 #include "Messages.h"
 #include "SystemColour.h"
@@ -11,29 +13,6 @@ namespace {
 
 constexpr DWORD MainWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr LONG PushButtonTypeMask = 0x0F;
-
-EditBoxSettings DigitBoxSettings(Colour text, Colour back, std::int32_t weight) {
-    EditBoxSettings settings{};
-    settings.textColour = text;
-    settings.backColour = back;
-    settings.font = SongFontBlock(weight);
-    settings.horizontalAlignment = 1;  // centred
-    settings.hideSelection = 1;
-    settings.maxLength = 0;
-    settings.border = 1;
-    return settings;
-}
-
-TransLabelSettings LabelSettings(std::string_view text) {
-    TransLabelSettings settings{};
-    settings.text = Text::FromBytes(text);
-    settings.effect = 1;  // engraved
-    settings.textColour = Black;
-    settings.horizontalAlignment = 0;
-    settings.wordWrap = 1;
-    settings.verticalAlignment = 0;
-    return settings;
-}
 
 RECT PlaceOf(std::size_t index) {
     const ControlPlace& place = ControlLayout[index];

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "FontDescription.h"
+#include "ControlFont.h"
 #include "GbkCodec.h"
 #include "Handles.h"
 #include "SystemColour.h"

@@ -5,8 +5,10 @@
 #include <stdexcept>
 
 #include "Button.h"
+#include "EditBox.h"
 #include "EmbeddedAssets.h"
 #include "ReadingBindings.h"
+#include "TransLabel.h"
 
 namespace lingxi::bench {
 

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "FirstPaint.h"
 #include "Waiting.h"
 
 namespace lingxi::e2e {
@@ -66,24 +67,7 @@ RunningLingxi::RunningLingxi(const Options& options)
                                  (titles.empty() ? std::string(" none") : titles) +
                                  "; the program wrote: " + ErrorOutput());
     }
-    const bool shown = WaitUntil([&] {
-        return x->IsShown(window) && x->ActiveWindow() == window &&
-               x->FrameOnScreen(window).has_value();
-    });
-    if (!shown) throw std::runtime_error("the window was not shown and activated");
-    client = *x->ClientOnScreen(window);
-    // The first paint is done when the window shows more than one colour and stays the same
-    // for a while.
-    std::optional<Picture> previous;
-    auto unchangedSince = std::chrono::steady_clock::now();
-    const bool settled = WaitUntil([&] {
-        Picture now = GrabClient();
-        const auto moment = std::chrono::steady_clock::now();
-        if (!previous || !(*previous == now) || CountColours(now) < 2) unchangedSince = moment;
-        previous = std::move(now);
-        return moment - unchangedSince >= std::chrono::milliseconds(300);
-    });
-    if (!settled) throw std::runtime_error("the window kept changing");
+    client = AwaitFirstPaint(*x, window, std::chrono::milliseconds(300));
 }
 
 void RunningLingxi::ClickAt(int clientX, int clientY) {

@@ -8,27 +8,12 @@
 #include "ChildProcess.h"
 #include "Monitors.h"
 #include "Picture.h"
+#include "ProgramWindow.h"
 #include "TemporaryFolder.h"
 #include "VirtualDesktop.h"
 #include "XConnection.h"
 
 namespace lingxi::e2e {
-
-inline constexpr char WindowTitle[] = "问问灵犀V2.0";
-
-// The places of the controls in the window's client area.
-inline constexpr Rect FirstBox{0, 0, 88, 80};
-inline constexpr Rect SecondBox{88, 0, 88, 80};
-inline constexpr Rect AskButton{184, 8, 75, 65};
-inline constexpr Rect Explanation{8, 104, 253, 72};
-inline constexpr Rect Verdict{8, 176, 253, 48};
-
-inline constexpr Rgb Green{0, 255, 0};
-inline constexpr Rgb Red{255, 0, 0};
-inline constexpr Rgb Blue{0, 0, 255};
-inline constexpr Rgb Violet{0x90, 0, 0xFF};
-// Fewer pixels of a colour than this are not a text written in it.
-inline constexpr int MinimumInk = 30;
 
 // The built program running on a desktop of its own, its window found and shown. Its PATH is a
 // folder of the test's alone, with a stand-in for xdg-open that writes down every address it

@@ -1,10 +1,8 @@
 #include "ShownReading.h"
 
-namespace lingxi::e2e {
+#include <utility>
 
-bool IsOneDigit(const std::optional<std::string>& text) {
-    return text && text->size() == 1 && (*text)[0] >= '0' && (*text)[0] <= '9';
-}
+namespace lingxi::e2e {
 
 ShownReading AskAndRead(RunningLingxi& lingxi, const Picture& cleanVerdict,
                         const std::function<void()>& ask) {
@@ -14,25 +12,12 @@ ShownReading AskAndRead(RunningLingxi& lingxi, const Picture& cleanVerdict,
         ask();
     else
         lingxi.ClickCentreOf(AskButton);
-    ShownReading shown;
-    shown.first = lingxi.CopyTextOf(FirstBox);
-    shown.second = lingxi.CopyTextOf(SecondBox);
+    std::optional<std::string> first = lingxi.CopyTextOf(FirstBox);
+    std::optional<std::string> second = lingxi.CopyTextOf(SecondBox);
     const Picture after = lingxi.Grab(verdict);
-    const int blue = NewPixelsNear(after, cleanVerdict, Blue);
-    const int red = NewPixelsNear(after, cleanVerdict, Red);
-    shown.description = "digits " + shown.first.value_or("(nothing)") + " and " +
-                        shown.second.value_or("(nothing)") + ", blue " + std::to_string(blue) +
-                        ", red " + std::to_string(red);
-    if (!IsOneDigit(shown.first) || !IsOneDigit(shown.second)) return shown;
     // A verdict drawn larger is more ink of its colour.
-    const int ink = MinimumInk * lingxi.Scale() * lingxi.Scale();
-    if (*shown.first > *shown.second)
-        shown.verdictFits = blue >= ink && red == 0;
-    else if (*shown.first < *shown.second)
-        shown.verdictFits = red >= ink && blue == 0;
-    else
-        shown.verdictFits = after == before;
-    return shown;
+    return ReadingShown(std::move(first), std::move(second), cleanVerdict, before, after,
+                        MinimumInk * lingxi.Scale() * lingxi.Scale());
 }
 
 ShownReading AskUntil(RunningLingxi& lingxi, const Picture& cleanVerdict, int mostPresses,

@@ -1,26 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <optional>
-#include <string>
 
+#include "ReadingOnScreen.h"
 #include "RunningLingxi.h"
 
 namespace lingxi::e2e {
-
-// One press of the ask button as the window shows it: the digits read back from the two
-// boxes, and whether the verdict area then shows the verdict they call for: blue when the
-// first is larger, red when the second is, and the area as it was on a tie.
-struct ShownReading {
-    std::optional<std::string> first;
-    std::optional<std::string> second;
-    bool verdictFits = false;
-    std::string description;  // the press, digits and ink counts, for failure messages
-
-    bool IsTie() const { return first == second; }
-};
-
-bool IsOneDigit(const std::optional<std::string>& text);
 
 // Asks with `ask` (by default a click on the ask button) and reads back what the window shows.
 // `cleanVerdict` is the verdict area as it looked before any text was drawn there.

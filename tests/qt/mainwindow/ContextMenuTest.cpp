@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include "Button.h"
 #include "EditBox.h"
 #include "EmbeddedAssets.h"
 #include "FixedTickCounter.h"
@@ -16,6 +17,7 @@
 #include "RandomSource.h"
 #include "ReadingBindings.h"
 #include "RecordingStarter.h"
+#include "TransLabel.h"
 
 namespace lingxi {
 namespace {

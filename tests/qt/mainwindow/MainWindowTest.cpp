@@ -89,7 +89,10 @@ TEST(MainWindowPlace, IsCentredOnTheFullScreenTruncatingTowardZero) {
         {1024, 768, {375, 252}}, {800, 600, {263, 168}}, {1920, 1080, {823, 408}},
         {273, 264, {0, 0}},      {100, 100, {-87, -82}},
     };
-    for (const auto& c : cases) EXPECT_EQ(CentredPlace(c.width, c.height), c.place);
+    for (const auto& c : cases) {
+        const ScreenPlace place = CentredPlace(c.width, c.height);
+        EXPECT_EQ(QPoint(place.left, place.top), c.place) << c.width << " x " << c.height;
+    }
 }
 
 TEST_F(MainWindowTest, CreatesTheControlsInOrderAtTheirPlacesStackedLastOnTop) {

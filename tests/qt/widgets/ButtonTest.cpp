@@ -4,7 +4,7 @@
 #include <QFontMetrics>
 #include <QTest>
 
-#include "FontDescription.h"
+#include "ControlFont.h"
 #include "GbkCodec.h"
 #include "Messages.h"
 

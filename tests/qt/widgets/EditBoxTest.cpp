@@ -19,15 +19,6 @@ using pixels::BoundsOfColour;
 using pixels::ClickAt;
 using pixels::ToRgb;
 
-EditBoxSettings DigitBoxSettings(Colour text, Colour back, std::int32_t weight) {
-    EditBoxSettings settings;
-    settings.textColour = text;
-    settings.backColour = back;
-    settings.font = SongFontBlock(weight);
-    settings.horizontalAlignment = 1;
-    return settings;
-}
-
 QImage Picture(QWidget& widget) {
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }

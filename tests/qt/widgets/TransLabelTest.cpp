@@ -7,7 +7,7 @@
 #include <QTest>
 #include <ostream>
 
-#include "FontDescription.h"
+#include "ControlFont.h"
 #include "GbkCodec.h"
 #include "Messages.h"
 #include "Pixels.h"

@@ -8,20 +8,12 @@
 
 #include "ChildProcess.h"
 #include "Picture.h"
+#include "ProgramWindow.h"
 #include "TemporaryFolder.h"
 #include "VirtualDesktop.h"
 #include "XConnection.h"
 
 namespace lingxi::e2e {
-
-inline constexpr char WindowTitle[] = "问问灵犀V2.0";
-
-// The places of the controls in the window's client area.
-inline constexpr Rect FirstBox{0, 0, 88, 80};
-inline constexpr Rect SecondBox{88, 0, 88, 80};
-inline constexpr Rect AskButton{184, 8, 75, 65};
-inline constexpr Rect Explanation{8, 104, 253, 72};
-inline constexpr Rect Verdict{8, 176, 253, 48};
 
 // The window's outer size and what a dialog frame of 3 pixels and a caption of 19 leave of it.
 inline constexpr int OuterWidth = 274;
@@ -30,13 +22,6 @@ inline constexpr int FrameWidth = 3;
 inline constexpr int CaptionHeight = 19;
 inline constexpr int ClientWidth = OuterWidth - 2 * FrameWidth;
 inline constexpr int ClientHeight = OuterHeight - 2 * FrameWidth - CaptionHeight;
-
-inline constexpr Rgb Green{0, 255, 0};
-inline constexpr Rgb Red{255, 0, 0};
-inline constexpr Rgb Blue{0, 0, 255};
-inline constexpr Rgb Violet{0x90, 0, 0xFF};
-// Fewer pixels of a colour than this are not a text written in it.
-inline constexpr int MinimumInk = 30;
 
 // Which stand-in for the system's explorer lies in the program's folder.
 enum class Explorer { Recording, NeverIdle, Missing };

@@ -1,15 +1,21 @@
-#include "ReadingBindings.h"
+#pragma once
+
+#include <optional>
 
 #include "Ask.h"
-#include "Button.h"
-#include "EditBox.h"
 #include "LabelActions.h"
-#include "MainWindow.h"
-#include "TransLabel.h"
 
 namespace lingxi {
 
-void BindReading(MainWindow& window, RandomSource& random, ProgramStarter& starter) {
+class ProgramStarter;
+class RandomSource;
+
+// Binds the program's handlers to the window's controls: the ask button runs the reading,
+// the explanation opens the home page, the verdict area shows the hidden message. Each window
+// layer's main window serves: its ask button has onClicked, its labels leftPressed, and its
+// boxes and verdict are the reading's DigitBox and Label.
+template <class Window>
+void BindReading(Window& window, RandomSource& random, ProgramStarter& starter) {
     window.AskButton().onClicked = [&window, &random] {
         Ask(random, window.InFavourBox(), window.AgainstBox(), window.Verdict());
     };

@@ -1,4 +1,4 @@
-#include "FontDescription.h"
+#include "ControlFont.h"
 
 #include <gtest/gtest.h>
 #include <QFontInfo>
@@ -6,8 +6,7 @@
 #include <climits>
 #include <ostream>
 
-#include "GbkCodec.h"
-#include "Messages.h"
+#include "FontDescription.h"
 
 namespace lingxi {
 namespace {
@@ -19,37 +18,6 @@ FontDescription Described(std::int32_t height, std::string_view faceGbk) {
     font.height = height;
     std::copy(faceGbk.begin(), faceGbk.end(), font.faceName.begin());
     return font;
-}
-
-TEST(FontDescription, TheBoxFontBlockIsTheLittleEndianRecord) {
-    const std::vector<unsigned char> block = SongFontBlock(FontDescription::BoldWeight);
-    ASSERT_EQ(block.size(), 60u);
-    const std::vector<unsigned char> height(block.begin(), block.begin() + 4);
-    const std::vector<unsigned char> weight(block.begin() + 16, block.begin() + 20);
-    EXPECT_EQ(height, (std::vector<unsigned char>{0xD8, 0xFF, 0xFF, 0xFF}));
-    EXPECT_EQ(weight, (std::vector<unsigned char>{0xBC, 0x02, 0x00, 0x00}));
-    EXPECT_EQ(block[23], 134);
-    const std::string face(block.begin() + 28, block.end());
-    EXPECT_EQ(face.substr(0, face.find('\0')), SongFaceBytes);
-    EXPECT_EQ(face.find_first_not_of('\0', SongFaceBytes.size()), std::string::npos);
-}
-
-TEST(FontDescription, EveryFieldSurvivesTheBlock) {
-    FontDescription font = Described(-13, "Face");
-    font.width = 7;
-    font.escapement = -900;
-    font.orientation = 900;
-    font.weight = 600;
-    font.italic = 1;
-    font.underline = 2;
-    font.strikeOut = 3;
-    font.charSet = 4;
-    font.outPrecision = 5;
-    font.clipPrecision = 6;
-    font.quality = 7;
-    font.pitchAndFamily = 8;
-    font.faceName.back() = 0xA1;
-    EXPECT_EQ(FontDescription::FromBlock(font.ToBlock()), font);
 }
 
 struct FontCase {
@@ -107,14 +75,14 @@ INSTANTIATE_TEST_SUITE_P(
         FontCase{"NoHeight", Described(0, "").ToBlock(), false, 12, false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FontDescription, APositiveHeightIsTheWholeLine) {
+TEST(ControlFont, APositiveHeightIsTheWholeLine) {
     const QFont font = MakeFont(Described(40, "").ToBlock());
     const int line = QFontMetrics(font).height();
     EXPECT_LE(line, 40);
     EXPECT_GE(line, 36);
 }
 
-TEST(FontDescription, TheDefaultFontIsTwelvePixelsOfTheSongFace) {
+TEST(ControlFont, TheDefaultFontIsTwelvePixelsOfTheSongFace) {
     const QFont font = DefaultGuiFont();
     EXPECT_EQ(QFontInfo(font).family(), SongFamily);
     EXPECT_EQ(QFontInfo(font).pixelSize(), 12);

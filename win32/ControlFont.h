@@ -1,0 +1,24 @@
+#pragma once
+
+#include <windows.h>
+
+#include <span>
+
+#include "Handles.h"
+
+namespace lingxi::win32 {
+
+// The font a control draws with: made from a FontDescription block with the window system's
+// defaults for the character set, precisions and pitch and proof quality, or the default GUI font
+// when the block is no description or no font can be made from it.
+class ControlFont {
+  public:
+    explicit ControlFont(std::span<const unsigned char> block);
+
+    HFONT Handle() const;
+
+  private:
+    OwnedFont made_;
+};
+
+}  // namespace lingxi::win32
