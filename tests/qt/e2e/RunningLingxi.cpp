@@ -50,11 +50,13 @@ RunningLingxi::RunningLingxi(const Options& options)
         .errorPath = (folder->Path() / "lingxi.err").string(),
     });
 
-    const bool appeared = WaitUntil([&] {
-        for (WindowId candidate : x->Clients())
-            if (x->Title(candidate) == WindowTitle) window = candidate;
-        return window != 0 || !program->IsRunning();
-    });
+    const bool appeared = WaitUntil(
+        [&] {
+            for (WindowId candidate : x->Clients())
+                if (x->Title(candidate) == WindowTitle) window = candidate;
+            return window != 0 || !program->IsRunning();
+        },
+        StartLimit);
     if (const std::optional<Ending> ending = program->AwaitEnd(std::chrono::milliseconds(0)))
         throw std::runtime_error("the program ended at start, " +
                                  (ending->exited ? "exit code " + std::to_string(ending->code)
