@@ -7,9 +7,9 @@ namespace lingxi::e2e {
 
 // Long enough for a slow machine, short enough that a fault ends the test.
 constexpr std::chrono::milliseconds PatientLimit{15000};
-// How long a program may take to put up its first window: on a loaded machine with a cold disk
-// cache, loading the toolkit's libraries and fonts alone can take longer than PatientLimit. How
-// fast the program starts is measured by the benchmarks, not here.
+// How long a program may take to put up its first window: Wine starting its own processes, or a
+// loaded machine with a cold disk cache, can take longer than PatientLimit. How fast the program
+// starts is measured by the benchmarks, not here.
 constexpr std::chrono::milliseconds StartLimit{60000};
 
 // Asks `condition` again and again until it holds or `limit` has passed; says whether it held.

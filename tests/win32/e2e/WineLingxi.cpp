@@ -17,9 +17,6 @@ namespace {
 const std::filesystem::path WineRoot = LINGXI_WINE_ROOT;
 const std::filesystem::path WineScripts = LINGXI_WINE_SCRIPTS;
 
-// Wine takes longer than a native program to show its first window.
-constexpr std::chrono::milliseconds StartLimit{60000};
-
 }  // namespace
 
 void EndWineSession() {
