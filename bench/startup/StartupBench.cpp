@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "FinalFrame.h"
 #include "Median.h"
 #include "Picture.h"
 #include "ProcessMemory.h"
@@ -28,7 +29,6 @@
 namespace lingxi::bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using e2e::Picture;
 using e2e::Rect;
 using e2e::Rgb;
@@ -39,21 +39,9 @@ constexpr int ClientHeight = 239;
 constexpr int PressX = 184 + 75 / 2;
 constexpr int PressY = 8 + 65 / 2;
 
-constexpr auto PollPause = std::chrono::milliseconds(1);
-constexpr auto StartLimit = std::chrono::seconds(60);
 constexpr auto DumpLimit = std::chrono::seconds(60);
-// A frame that stays the same this long is the final one.
-constexpr auto SettledAfter = std::chrono::milliseconds(700);
 constexpr auto IdlePoll = std::chrono::milliseconds(100);
 constexpr int IdlePollsInARow = 4;
-
-// What one program is and how its final frame is recognised.
-struct Contender {
-    std::string name;
-    std::string path;
-    bool (*looksRight)(const Picture&);
-    std::optional<Picture> finalFrame;
-};
 
 // One start of one program.
 struct Sample {
@@ -129,40 +117,6 @@ class Stage {
     e2e::XConnection x;
 };
 
-void Require(bool condition, const std::string& failure) {
-    if (!condition) throw std::runtime_error(failure);
-}
-
-// Runs `step` until it says done; fails when the program ends or takes too long.
-template <typename Step>
-void PollUntil(e2e::ChildProcess& program, const std::string& what, Step step) {
-    const auto deadline = Clock::now() + StartLimit;
-    while (!step()) {
-        Require(program.IsRunning(), what + ": the program ended");
-        Require(Clock::now() < deadline, what + ": no final frame in time");
-        std::this_thread::sleep_for(PollPause);
-    }
-}
-
-// Starts the program once and keeps the frame it settles on.
-void LearnFinalFrame(Stage& stage, Contender& contender) {
-    const auto program = stage.Start(contender);
-    e2e::WindowId window = 0;
-    std::optional<Picture> previous;
-    auto unchangedSince = Clock::now();
-    PollUntil(*program, contender.name, [&] {
-        const std::optional<Rect> client = stage.ClientOf(*program, window);
-        if (!client) return false;
-        Picture now = stage.X().Grab(*client);
-        const auto moment = Clock::now();
-        if (!previous || !(*previous == now)) unchangedSince = moment;
-        previous = std::move(now);
-        return moment - unchangedSince >= SettledAfter;
-    });
-    Require(contender.looksRight(*previous), contender.name + ": the final frame looks wrong");
-    contender.finalFrame = std::move(previous);
-}
-
 // Waits until the program has used no processor time for a while: it has taken all input.
 void AwaitIdle(e2e::ChildProcess& program) {
     std::optional<long long> last = ProcessorTicks(program.Id());
@@ -172,19 +126,6 @@ void AwaitIdle(e2e::ChildProcess& program) {
         quiet = now == last ? quiet + 1 : 0;
         last = now;
     }
-}
-
-// Waits until the program shows its final frame; its client area on the screen.
-Rect AwaitFinalFrame(Stage& stage, e2e::ChildProcess& program, const Contender& contender) {
-    e2e::WindowId window = 0;
-    Rect client;
-    PollUntil(program, contender.name, [&] {
-        const std::optional<Rect> found = stage.ClientOf(program, window);
-        if (!found) return false;
-        client = *found;
-        return stage.X().Grab(client) == *contender.finalFrame;
-    });
-    return client;
 }
 
 double Kib(std::optional<long> (*read)(pid_t), e2e::ChildProcess& program,

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "FinalFrame.h"
 #include "Median.h"
 #include "Picture.h"
 #include "TemporaryFolder.h"
@@ -21,26 +22,13 @@
 namespace lingxi::bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using e2e::Picture;
 using e2e::Rect;
 using e2e::Rgb;
 
 constexpr int ClientWidth = 268;
 constexpr int ClientHeight = 239;
-constexpr auto PollPause = std::chrono::milliseconds(1);
-constexpr auto StartLimit = std::chrono::seconds(60);
 constexpr auto PrefixLimit = std::chrono::minutes(5);
-// A frame that stays the same this long is the final one.
-constexpr auto SettledAfter = std::chrono::milliseconds(700);
-
-// What one program is and how its final frame is recognised.
-struct Contender {
-    std::string name;
-    std::string path;
-    bool (*looksRight)(const Picture&);
-    std::optional<Picture> finalFrame;
-};
 
 bool LingxiLooksRight(const Picture& frame) {
     // The empty digit boxes show green and red; the picture and the texts bring many colours.
@@ -51,10 +39,6 @@ bool LingxiLooksRight(const Picture& frame) {
 bool FloorLooksRight(const Picture& frame) {
     // The fill colour around the push button.
     return frame.At(0, 0) == Rgb{0x3C, 0x78, 0xB4} && e2e::CountColours(frame) > 1;
-}
-
-void Require(bool condition, const std::string& failure) {
-    if (!condition) throw std::runtime_error(failure);
 }
 
 // The desktop and the Wine prefix the programs share, one at a time, started the same way. The
@@ -115,44 +99,10 @@ class Stage {
     std::unique_ptr<e2e::ChildProcess> server;
 };
 
-// Runs `step` until it says done; fails when the program ends or takes too long.
-template <typename Step>
-void PollUntil(e2e::ChildProcess& program, const std::string& what, Step step) {
-    const auto deadline = Clock::now() + StartLimit;
-    while (!step()) {
-        Require(program.IsRunning(), what + ": the program ended");
-        Require(Clock::now() < deadline, what + ": no final frame in time");
-        std::this_thread::sleep_for(PollPause);
-    }
-}
-
-// Starts the program once and keeps the frame it settles on.
-void LearnFinalFrame(Stage& stage, Contender& contender) {
-    const auto program = stage.Start(contender);
-    e2e::WindowId window = 0;
-    std::optional<Picture> previous;
-    auto unchangedSince = Clock::now();
-    PollUntil(*program, contender.name, [&] {
-        const std::optional<Rect> client = stage.ClientOf(*program, window);
-        if (!client) return false;
-        Picture now = stage.X().Grab(*client);
-        const auto moment = Clock::now();
-        if (!previous || !(*previous == now)) unchangedSince = moment;
-        previous = std::move(now);
-        return moment - unchangedSince >= SettledAfter;
-    });
-    Require(contender.looksRight(*previous), contender.name + ": the final frame looks wrong");
-    contender.finalFrame = std::move(previous);
-}
-
 double MeasureStartup(Stage& stage, const Contender& contender) {
     const auto started = Clock::now();
     const auto program = stage.Start(contender);
-    e2e::WindowId window = 0;
-    PollUntil(*program, contender.name, [&] {
-        const std::optional<Rect> client = stage.ClientOf(*program, window);
-        return client && stage.X().Grab(*client) == *contender.finalFrame;
-    });
+    AwaitFinalFrame(stage, *program, contender);
     return std::chrono::duration<double, std::milli>(Clock::now() - started).count();
 }
 
