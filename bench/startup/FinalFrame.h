@@ -18,6 +18,17 @@ namespace lingxi::bench {
 
 using Clock = std::chrono::steady_clock;
 
+// The client area of the program's window, and of the floors beside it.
+constexpr int ClientWidth = 268;
+constexpr int ClientHeight = 239;
+
+// The program's final frame: the empty digit boxes show green and red; the picture and the
+// texts bring many colours.
+inline bool LingxiLooksRight(const e2e::Picture& frame) {
+    return e2e::IsNear(frame.At(4, 40), e2e::Rgb{0, 255, 0}, 8) &&
+           e2e::IsNear(frame.At(92, 40), e2e::Rgb{255, 0, 0}, 8) && e2e::CountColours(frame) > 16;
+}
+
 // What one program is and how its final frame is recognised.
 struct Contender {
     std::string name;

@@ -33,8 +33,6 @@ using e2e::Picture;
 using e2e::Rect;
 using e2e::Rgb;
 
-constexpr int ClientWidth = 268;
-constexpr int ClientHeight = 239;
 // The middle of the ask button in the client area; the floors take their presses there too.
 constexpr int PressX = 184 + 75 / 2;
 constexpr int PressY = 8 + 65 / 2;
@@ -58,12 +56,6 @@ struct Options {
     int presses = 1000;
     bool callgrind = false;
 };
-
-bool LingxiLooksRight(const Picture& frame) {
-    // The empty digit boxes show green and red; the picture and the texts bring many colours.
-    return e2e::IsNear(frame.At(4, 40), Rgb{0, 255, 0}, 8) &&
-           e2e::IsNear(frame.At(92, 40), Rgb{255, 0, 0}, 8) && e2e::CountColours(frame) > 16;
-}
 
 constexpr Rgb FloorFill{0x3C, 0x78, 0xB4};
 

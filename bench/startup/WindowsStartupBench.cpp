@@ -26,15 +26,7 @@ using e2e::Picture;
 using e2e::Rect;
 using e2e::Rgb;
 
-constexpr int ClientWidth = 268;
-constexpr int ClientHeight = 239;
 constexpr auto PrefixLimit = std::chrono::minutes(5);
-
-bool LingxiLooksRight(const Picture& frame) {
-    // The empty digit boxes show green and red; the picture and the texts bring many colours.
-    return e2e::IsNear(frame.At(4, 40), Rgb{0, 255, 0}, 8) &&
-           e2e::IsNear(frame.At(92, 40), Rgb{255, 0, 0}, 8) && e2e::CountColours(frame) > 16;
-}
 
 bool FloorLooksRight(const Picture& frame) {
     // The fill colour around the push button.
