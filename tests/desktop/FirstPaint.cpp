@@ -1,5 +1,7 @@
 #include "FirstPaint.h"
 
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -7,6 +9,32 @@
 #include "Waiting.h"
 
 namespace lingxi::e2e {
+
+WindowId AwaitWindowTitled(XConnection& x, ChildProcess& program, const std::string& title,
+                           const std::filesystem::path& errorFile) {
+    WindowId window = 0;
+    const bool appeared = WaitUntil(
+        [&] {
+            for (WindowId candidate : x.Clients())
+                if (x.Title(candidate) == title) window = candidate;
+            return window != 0 || !program.IsRunning();
+        },
+        StartLimit);
+    if (const std::optional<Ending> ending = program.AwaitEnd(std::chrono::milliseconds(0)))
+        throw std::runtime_error("the program ended at start, " +
+                                 (ending->exited ? "exit code " + std::to_string(ending->code)
+                                                 : "signal " + std::to_string(ending->signal)));
+    if (!appeared) {
+        std::string titles;
+        for (WindowId candidate : x.Clients()) titles += " \"" + x.Title(candidate) + "\"";
+        std::ifstream errors(errorFile);
+        const std::string written(std::istreambuf_iterator<char>(errors), {});
+        throw std::runtime_error("no window titled " + title + "; the window manager lists" +
+                                 (titles.empty() ? std::string(" none") : titles) +
+                                 "; the program wrote: " + written);
+    }
+    return window;
+}
 
 Rect AwaitFirstPaint(XConnection& x, WindowId window, std::chrono::milliseconds calm) {
     const bool shown = WaitUntil([&] {

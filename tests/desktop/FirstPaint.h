@@ -1,11 +1,20 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
+#include <string>
 
+#include "ChildProcess.h"
 #include "Picture.h"
 #include "XConnection.h"
 
 namespace lingxi::e2e {
+
+// Waits until the window manager lists a window titled `title`, for at most StartLimit, and
+// gives it. Throws std::runtime_error when the program ends first, or when no such window comes:
+// then with what the window manager lists and what the program wrote to `errorFile`.
+WindowId AwaitWindowTitled(XConnection& x, ChildProcess& program, const std::string& title,
+                           const std::filesystem::path& errorFile);
 
 // Waits until `window` is shown, active and framed, and then until its first paint is done:
 // its client area shows more than one colour and stays the same for `calm`. The client area

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "CursorFile.h"
+#include "Pointing.h"
 #include "RunningLingxi.h"
 #include "Waiting.h"
 
@@ -15,18 +16,6 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-struct PointedControl {
-    const char* name;
-    Rect place;
-    const char* cursorFile;
-};
-
-constexpr PointedControl PointedControls[] = {
-    {"ask button", AskButton, "ask.cur"},
-    {"explanation", Explanation, "explanation.cur"},
-    {"verdict area", Verdict, "verdict.cur"},
-};
-
 std::filesystem::path Asset(const char* name) {
     return std::filesystem::path(LINGXI_ASSET_DIR) / name;
 }
@@ -34,26 +23,6 @@ std::filesystem::path Asset(const char* name) {
 Bytes ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-std::string Describe(const std::optional<PointerImage>& picture) {
-    if (!picture) return "no pointer picture";
-    return std::to_string(picture->width) + "x" + std::to_string(picture->height) +
-           " with the hotspot at " + std::to_string(picture->hotspotX) + "," +
-           std::to_string(picture->hotspotY);
-}
-
-// Points at the middle of a control and waits until the pointer looks as `wanted` says;
-// false with the last look in `seen` if it never did.
-template <typename Wanted>
-bool PointAt(RunningLingxi& lingxi, const Rect& control, Wanted wanted,
-             std::optional<PointerImage>& seen) {
-    lingxi.X().MovePointer(lingxi.Client().x + control.x + control.width / 2,
-                           lingxi.Client().y + control.y + control.height / 2);
-    return WaitUntil([&] {
-        seen = lingxi.X().PointerNow();
-        return seen.has_value() && wanted(*seen);
-    });
 }
 
 TEST(Pointer, OverTheButtonAndTheLabelsIsTheirCursorPicture) {

@@ -50,25 +50,7 @@ RunningLingxi::RunningLingxi(const Options& options)
         .errorPath = (folder->Path() / "lingxi.err").string(),
     });
 
-    const bool appeared = WaitUntil(
-        [&] {
-            for (WindowId candidate : x->Clients())
-                if (x->Title(candidate) == WindowTitle) window = candidate;
-            return window != 0 || !program->IsRunning();
-        },
-        StartLimit);
-    if (const std::optional<Ending> ending = program->AwaitEnd(std::chrono::milliseconds(0)))
-        throw std::runtime_error("the program ended at start, " +
-                                 (ending->exited ? "exit code " + std::to_string(ending->code)
-                                                 : "signal " + std::to_string(ending->signal)));
-    if (!appeared) {
-        std::string titles;
-        for (WindowId candidate : x->Clients()) titles += " \"" + x->Title(candidate) + "\"";
-        throw std::runtime_error(std::string("no window titled ") + WindowTitle +
-                                 "; the window manager lists" +
-                                 (titles.empty() ? std::string(" none") : titles) +
-                                 "; the program wrote: " + ErrorOutput());
-    }
+    window = AwaitWindowTitled(*x, *program, WindowTitle, folder->Path() / "lingxi.err");
     client = AwaitFirstPaint(*x, window, std::chrono::milliseconds(300));
 }
 

@@ -6,30 +6,12 @@
 #include <iterator>
 
 #include "CursorFile.h"
+#include "Pointing.h"
 #include "Waiting.h"
 #include "WineLingxi.h"
 
 namespace lingxi::e2e {
 namespace {
-
-struct PointedControl {
-    const char* name;
-    Rect place;
-    const char* cursorFile;
-};
-
-constexpr PointedControl PointedControls[] = {
-    {"ask button", AskButton, "ask.cur"},
-    {"explanation", Explanation, "explanation.cur"},
-    {"verdict area", Verdict, "verdict.cur"},
-};
-
-std::string Describe(const std::optional<PointerImage>& picture) {
-    if (!picture) return "no pointer picture";
-    return std::to_string(picture->width) + "x" + std::to_string(picture->height) +
-           " with the hotspot at " + std::to_string(picture->hotspotX) + "," +
-           std::to_string(picture->hotspotY);
-}
 
 // The same picture with the same hotspot. Wine premultiplies the alpha into the colours itself,
 // rounding a channel at times the other way.
@@ -45,19 +27,6 @@ bool LooksAlike(const PointerImage& seen, const PointerImage& expected) {
             if (a - b > 1 || b - a > 1) return false;
         }
     return true;
-}
-
-// Points at the middle of a place of the client area and waits until the pointer looks as
-// `wanted` says; false with the last look in `seen` if it never did.
-template <typename Wanted>
-bool PointAt(WineLingxi& lingxi, const Rect& place, Wanted wanted,
-             std::optional<PointerImage>& seen) {
-    lingxi.X().MovePointer(lingxi.Client().x + place.x + place.width / 2,
-                           lingxi.Client().y + place.y + place.height / 2);
-    return WaitUntil([&] {
-        seen = lingxi.X().PointerNow();
-        return seen.has_value() && wanted(*seen);
-    });
 }
 
 // Over the button and the labels the pointer is their cursor picture with its hotspot; over a

@@ -84,18 +84,7 @@ WineLingxi::WineLingxi(const Options& options)
     program = StartUnderWine(exe, desktop.get(), folder->Path() / "lingxi.out",
                              folder->Path() / "lingxi.err");
 
-    const bool appeared = WaitUntil(
-        [&] {
-            for (WindowId candidate : x->Clients())
-                if (x->Title(candidate) == WindowTitle) window = candidate;
-            return window != 0 || !program->IsRunning();
-        },
-        StartLimit);
-    if (const std::optional<Ending> ending = program->AwaitEnd(std::chrono::milliseconds(0)))
-        throw std::runtime_error("the program ended at start, " +
-                                 (ending->exited ? "exit code " + std::to_string(ending->code)
-                                                 : "signal " + std::to_string(ending->signal)));
-    if (!appeared) throw std::runtime_error(std::string("no window titled ") + WindowTitle);
+    window = AwaitWindowTitled(*x, *program, WindowTitle, folder->Path() / "lingxi.err");
     client = AwaitFirstPaint(*x, window, std::chrono::milliseconds(500));
 }
 
