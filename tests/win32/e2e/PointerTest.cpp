@@ -87,9 +87,11 @@ TEST(Pointer, OverControlsWhoseCursorsAreDamagedIsTheArrow) {
     }
     WineLingxi lingxi(WineLingxi::Options{.programBytes = std::move(program)});
 
+    // Until the window's own pointer reaches the X server, Wine shows an empty 1 x 1 one there.
     std::optional<PointerImage> arrow;
     ASSERT_TRUE(PointAt(
-        lingxi, {0, 90, 8, 8}, [](const PointerImage&) { return true; }, arrow));
+        lingxi, {0, 90, 8, 8},
+        [](const PointerImage& now) { return now.width > 1 && now.height > 1; }, arrow));
     constexpr Rect TextBand{FirstBox.x + 10, 36, FirstBox.width - 20, 8};
     for (const PointedControl& control : PointedControls) {
         SCOPED_TRACE(control.name);
