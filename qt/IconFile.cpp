@@ -132,15 +132,25 @@ std::optional<QImage> DecodePng(std::span<const unsigned char> image) {
 
 }  // namespace
 
+std::size_t IconFileImageCount(std::span<const unsigned char> data, IconFileType type) {
+    if (data.size() < kDirectorySize) return 0;
+    const std::size_t imageCount = Read16(data, 4);
+    if (Read16(data, 0) != 0 || Read16(data, 2) != static_cast<std::uint16_t>(type) ||
+        data.size() < kDirectorySize + kEntrySize * imageCount) {
+        return 0;
+    }
+    return imageCount;
+}
+
 std::optional<IconFileImage> ReadFirstIconFileImage(std::span<const unsigned char> data,
                                                     IconFileType type) {
-    if (data.size() < kDirectorySize) return std::nullopt;
-    const std::uint16_t imageCount = Read16(data, 4);
-    if (Read16(data, 0) != 0 || Read16(data, 2) != static_cast<std::uint16_t>(type) ||
-        imageCount == 0 || data.size() < kDirectorySize + kEntrySize * imageCount) {
-        return std::nullopt;
-    }
-    const std::size_t entry = kDirectorySize;
+    return ReadIconFileImage(data, type, 0);
+}
+
+std::optional<IconFileImage> ReadIconFileImage(std::span<const unsigned char> data,
+                                               IconFileType type, std::size_t index) {
+    if (index >= IconFileImageCount(data, type)) return std::nullopt;
+    const std::size_t entry = kDirectorySize + kEntrySize * index;
     // A stored side of 0 stands for 256.
     const int width = data[entry] == 0 ? kLargestSide : data[entry];
     const int height = data[entry + 1] == 0 ? kLargestSide : data[entry + 1];

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -23,5 +24,13 @@ struct IconFileImage {
 // size is checked against the data; anything that does not hold together gives no image.
 std::optional<IconFileImage> ReadFirstIconFileImage(std::span<const unsigned char> data,
                                                     IconFileType type);
+
+// How many images the directory of an icon or cursor file of the given type lists: 0 when the
+// directory is not whole or the file is of another type.
+std::size_t IconFileImageCount(std::span<const unsigned char> data, IconFileType type);
+
+// The image of the directory's entry `index`, counted from 0, read and checked as above.
+std::optional<IconFileImage> ReadIconFileImage(std::span<const unsigned char> data,
+                                               IconFileType type, std::size_t index);
 
 }  // namespace lingxi

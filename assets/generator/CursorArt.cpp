@@ -5,6 +5,7 @@
 #include <QPolygonF>
 #include <QTransform>
 #include <algorithm>
+#include <cmath>
 
 #include "Coverage.h"
 #include "LayeredPicture.h"
@@ -12,11 +13,43 @@
 namespace lingxi::assets {
 namespace {
 
-constexpr QSize kCursorSize(32, 32);
+// The side the cursors were laid out at; every other side scales that layout.
+constexpr int kDesignSide = 32;
 const QColor kPink(255, 64, 159);
 const QColor kWhite(255, 255, 255);
 const QColor kLightBlue(150, 212, 255);
 const QColor kGlowBlue(30, 110, 240);
+
+// The layout at 32 × 32 carried over to a cursor of another side. At 32 every length and place
+// comes out exactly as laid out.
+class CursorScale {
+  public:
+    explicit CursorScale(int side) : side_(side), enlargement_(double(side) / kDesignSide) {}
+
+    QSize Size() const { return {side_, side_}; }
+    double Length(double designed) const { return designed * enlargement_; }
+    QPointF Place(QPointF designed) const { return {Length(designed.x()), Length(designed.y())}; }
+    // The pixel under a designed hotspot's point: the tip drawn there falls on a pixel's centre.
+    QPoint Hotspot(QPoint designed) const {
+        return {int(std::lround(Length(designed.x()))), int(std::lround(Length(designed.y())))};
+    }
+    // A whole number of pixels, at least one.
+    int Pixels(int designed) const { return std::max(1, int(std::lround(Length(designed)))); }
+    // A halo as soft at this scale as `passes` box blurs of `radius` are at 32: the passes are
+    // chosen so that the spread (the variance of the blur, radius × (radius + 1) / 3 a pass) grows
+    // with the square of the scale.
+    Coverage Blurred(const Coverage& shape, int radius, int passes) const {
+        const int scaledRadius = Pixels(radius);
+        const double spread = passes * enlargement_ * enlargement_ * radius * (radius + 1);
+        const int scaledPasses =
+            std::max(1, int(std::lround(spread / (scaledRadius * (scaledRadius + 1)))));
+        return shape.Blurred(scaledRadius, scaledPasses);
+    }
+
+  private:
+    int side_;
+    double enlargement_;
+};
 
 // The classic pointer arrow with its tip at the origin, pointing up and to the left.
 QPainterPath ArrowFromTip(QPointF tip, double scale) {
@@ -35,12 +68,14 @@ QPointF CentreOf(QPoint pixel) {
 
 }  // namespace
 
-CursorArt DrawAskCursor() {
-    const QPoint hotspot(8, 3);
-    const QPainterPath arrow = ArrowFromTip(CentreOf(hotspot), 1.15);
-    const Coverage body = Coverage::Filled(kCursorSize, arrow);
+CursorArt DrawAskCursor(int side) {
+    const CursorScale scale(side);
+    const QSize size = scale.Size();
+    const QPoint hotspot = scale.Hotspot({8, 3});
+    const QPainterPath arrow = ArrowFromTip(CentreOf(hotspot), scale.Length(1.15));
+    const Coverage body = Coverage::Filled(size, arrow);
     const int top = hotspot.y();
-    const int bottom = top + 22;
+    const int bottom = top + scale.Pixels(22);
     // Denser at the tip, fainter towards the tail.
     const Coverage fadingBody = body.WeighedByRow([&](int y) {
         const double along = std::clamp((y - top) / double(bottom - top), 0.0, 1.0);
@@ -48,59 +83,70 @@ CursorArt DrawAskCursor() {
     });
 
     QPainterPath question;
-    question.moveTo(17.8, 4.8);
-    question.cubicTo(18.0, 1.2, 24.4, 1.0, 24.2, 4.8);
-    question.cubicTo(24.0, 7.0, 21.1, 7.2, 21.1, 9.6);
-    const QPainterPath questionDot = [] {
+    question.moveTo(scale.Place({17.8, 4.8}));
+    question.cubicTo(scale.Place({18.0, 1.2}), scale.Place({24.4, 1.0}), scale.Place({24.2, 4.8}));
+    question.cubicTo(scale.Place({24.0, 7.0}), scale.Place({21.1, 7.2}), scale.Place({21.1, 9.6}));
+    const QPainterPath questionDot = [&] {
         QPainterPath dot;
-        dot.addEllipse(QPointF(21.1, 12.4), 1.2, 1.2);
+        dot.addEllipse(scale.Place({21.1, 12.4}), scale.Length(1.2), scale.Length(1.2));
         return dot;
     }();
-    const Coverage questionInk = Coverage::Stroked(kCursorSize, question, 2.0);
-    const Coverage dotInk = Coverage::Filled(kCursorSize, questionDot);
-    const Coverage questionHalo = Coverage::Stroked(kCursorSize, question, 3.6).Blurred(1, 2);
-    const Coverage dotHalo = Coverage::Filled(kCursorSize, questionDot).Blurred(1, 2);
+    const Coverage questionInk = Coverage::Stroked(size, question, scale.Length(2.0));
+    const Coverage dotInk = Coverage::Filled(size, questionDot);
+    const Coverage questionHalo =
+        scale.Blurred(Coverage::Stroked(size, question, scale.Length(3.6)), 1, 2);
+    const Coverage dotHalo = scale.Blurred(Coverage::Filled(size, questionDot), 1, 2);
 
-    LayeredPicture picture(kCursorSize);
-    picture.Lay(body.Blurred(1, 3), kPink, 0.55);
+    LayeredPicture picture(size);
+    picture.Lay(scale.Blurred(body, 1, 3), kPink, 0.55);
     picture.Lay(questionHalo, kPink, 0.7);
     picture.Lay(dotHalo, kPink, 0.7);
     picture.Lay(fadingBody, kPink);
-    picture.Lay(Coverage::Stroked(kCursorSize, arrow, 1.2), kWhite);
+    picture.Lay(Coverage::Stroked(size, arrow, scale.Length(1.2)), kWhite);
     picture.Lay(questionInk, kWhite);
     picture.Lay(dotInk, kWhite);
     return {picture.ToImage(), hotspot};
 }
 
-CursorArt DrawExplanationCursor() {
-    const QPoint hotspot(9, 5);
-    const QPainterPath arrow = ArrowFromTip(CentreOf(hotspot), 1.1);
-    const Coverage body = Coverage::Filled(kCursorSize, arrow);
+CursorArt DrawExplanationCursor(int side) {
+    const CursorScale scale(side);
+    const QSize size = scale.Size();
+    const QPoint hotspot = scale.Hotspot({9, 5});
+    const QPainterPath arrow = ArrowFromTip(CentreOf(hotspot), scale.Length(1.1));
+    const Coverage body = Coverage::Filled(size, arrow);
+    const int shift = scale.Pixels(1);
 
-    LayeredPicture picture(kCursorSize);
+    LayeredPicture picture(size);
     // The glow falls to the lower right, as if lit from the upper left.
-    picture.Lay(body.Blurred(1, 2).Shifted(1, 1).Blurred(1, 2).Without(body), kGlowBlue, 1.0);
+    picture.Lay(scale.Blurred(scale.Blurred(body, 1, 2).Shifted(shift, shift), 1, 2).Without(body),
+                kGlowBlue, 1.0);
     picture.Lay(body, kLightBlue, 0.8);
-    picture.Lay(Coverage::Stroked(kCursorSize, arrow, 1.2), kWhite);
+    picture.Lay(Coverage::Stroked(size, arrow, scale.Length(1.2)), kWhite);
     return {picture.ToImage(), hotspot};
 }
 
-CursorArt DrawVerdictCursor() {
-    const QPoint hotspot(14, 14);
+CursorArt DrawVerdictCursor(int side) {
+    const CursorScale scale(side);
+    const QSize size = scale.Size();
+    const QPoint hotspot = scale.Hotspot({14, 14});
     const QPointF centre = CentreOf(hotspot);
+    const auto centredSquare = [&](double half) {
+        return QRectF(centre.x() - scale.Length(half), centre.y() - scale.Length(half),
+                      scale.Length(2 * half), scale.Length(2 * half));
+    };
     QPainterPath square;
-    square.addRoundedRect(QRectF(centre.x() - 9.5, centre.y() - 9.5, 19.0, 19.0), 4.5, 4.5);
+    square.addRoundedRect(centredSquare(9.5), scale.Length(4.5), scale.Length(4.5));
     QPainterPath innerBorder;
-    innerBorder.addRoundedRect(QRectF(centre.x() - 7.0, centre.y() - 7.0, 14.0, 14.0), 2.5, 2.5);
+    innerBorder.addRoundedRect(centredSquare(7.0), scale.Length(2.5), scale.Length(2.5));
     QPainterPath dot;
-    dot.addRect(QRectF(hotspot.x() - 1.0, hotspot.y() - 1.0, 3.0, 3.0));
-    const Coverage body = Coverage::Filled(kCursorSize, square);
+    dot.addRect(centredSquare(1.5));
+    const Coverage body = Coverage::Filled(size, square);
 
-    LayeredPicture picture(kCursorSize);
-    picture.Lay(body.Blurred(1, 3), kPink, 0.6);
+    LayeredPicture picture(size);
+    picture.Lay(scale.Blurred(body, 1, 3), kPink, 0.6);
     picture.Lay(body, kPink, 0.75);
-    picture.Lay(Coverage::Stroked(kCursorSize, innerBorder, 1.2), kWhite);
-    picture.Lay(Coverage::Filled(kCursorSize, dot), kWhite);
+    picture.Lay(Coverage::Stroked(size, innerBorder, scale.Length(1.2)), kWhite);
+    picture.Lay(Coverage::Filled(size, dot), kWhite);
     return {picture.ToImage(), hotspot};
 }
 

@@ -12,7 +12,8 @@
 namespace lingxi::assets {
 namespace {
 
-constexpr int kSide = 32;
+// The side the leaf was laid out at; every other side scales that layout.
+constexpr int kDesignSide = 32;
 
 // A maple leaf in a 100 × 100 box, tip up, its blade meeting the stem at (50, 76). The right
 // half from the tip down; the left half mirrors it.
@@ -46,14 +47,18 @@ QPolygonF LeafOutline() {
 
 }  // namespace
 
-QImage DrawLeaf() {
-    QImage painted(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+QImage DrawLeaf(int side) {
+    const double enlargement = double(side) / kDesignSide;
+    QImage painted(side, side, QImage::Format_ARGB32_Premultiplied);
     painted.fill(Qt::transparent);
     QPainter painter(&painted);
     painter.setRenderHint(QPainter::Antialiasing);
     // Leaning to the right, so that the stem ends at the lower left.
     QTransform place;
-    place.translate(16.8, 15.5).rotate(38).scale(0.255, 0.255).translate(-50, -50);
+    place.translate(16.8 * enlargement, 15.5 * enlargement)
+        .rotate(38)
+        .scale(0.255 * enlargement, 0.255 * enlargement)
+        .translate(-50, -50);
     painter.setTransform(place);
 
     QPainterPath blade;

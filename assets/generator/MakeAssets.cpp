@@ -4,9 +4,11 @@
 // a fresh run.
 #include <QImage>
 #include <QString>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +41,41 @@ bool WriteFile(const fs::path& file, const std::vector<unsigned char>& bytes) {
     return true;
 }
 
+// The program icon at 96 DPI: the leaf at 32 × 32 in 256 colours.
+constexpr int kProgramIconSide = 32;
+// The sides of the full icon set: what Windows asks for at its usual scales, from the small icons
+// at 100 % to the large ones at 200 %, then Explorer's large views.
+constexpr std::array kFullIconSides{16, 20, 24, 32, 40, 48, 64, 128, 256};
+// The cursors at 100 %, which the 96-DPI window uses, and at 150 % and 200 %.
+constexpr int kCursorSide = 32;
+constexpr std::array kLargerCursorSides{48, 64};
+
+// A cursor at 32 × 32 as <name>.cur, at the larger sides as <name>-<side>.cur.
+bool WriteCursorFiles(const fs::path& folder, const char* name, CursorArt (*draw)(int side)) {
+    const CursorArt cursor = draw(kCursorSide);
+    if (!WriteFile(folder / (std::string(name) + ".cur"),
+                   WriteCursorFile(cursor.image, cursor.hotspot))) {
+        return false;
+    }
+    for (const int side : kLargerCursorSides) {
+        const CursorArt larger = draw(side);
+        const std::string file = std::string(name) + "-" + std::to_string(side) + ".cur";
+        if (!WriteFile(folder / file, WriteCursorFile(larger.image, larger.hotspot))) return false;
+    }
+    return true;
+}
+
+bool WriteFullIconFile(const fs::path& file) {
+    std::vector<QImage> leaves;
+    for (const int side : kFullIconSides) leaves.push_back(DrawLeaf(side));
+    const std::vector<unsigned char> icon = WriteFullColourIconFile(leaves);
+    if (icon.empty()) {
+        std::fprintf(stderr, "cannot make the icon set %s\n", file.c_str());
+        return false;
+    }
+    return WriteFile(file, icon);
+}
+
 bool WritePictures(const fs::path& folder) {
     const SizedJpeg background =
         EncodeJpegNearSize(DrawBackground(), kBackgroundBytes, kBackgroundMostBytes);
@@ -48,15 +85,13 @@ bool WritePictures(const fs::path& folder) {
     }
     std::printf("background.jpg: quality %d, %zu bytes\n", background.quality,
                 background.bytes.size());
-    const CursorArt ask = DrawAskCursor();
-    const CursorArt explanation = DrawExplanationCursor();
-    const CursorArt verdict = DrawVerdictCursor();
     return WriteFile(folder / "background.jpg", background.bytes) &&
-           WriteFile(folder / "lingxi.ico", WriteIconFile(QuantiseToPalette(DrawLeaf()))) &&
-           WriteFile(folder / "ask.cur", WriteCursorFile(ask.image, ask.hotspot)) &&
-           WriteFile(folder / "explanation.cur",
-                     WriteCursorFile(explanation.image, explanation.hotspot)) &&
-           WriteFile(folder / "verdict.cur", WriteCursorFile(verdict.image, verdict.hotspot));
+           WriteFile(folder / "lingxi.ico",
+                     WriteIconFile(QuantiseToPalette(DrawLeaf(kProgramIconSide)))) &&
+           WriteFullIconFile(folder / "lingxi-full.ico") &&
+           WriteCursorFiles(folder, "ask", DrawAskCursor) &&
+           WriteCursorFiles(folder, "explanation", DrawExplanationCursor) &&
+           WriteCursorFiles(folder, "verdict", DrawVerdictCursor);
 }
 
 int Usage() {

@@ -1,12 +1,15 @@
 #include "PreviewSheet.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "CursorReader.h"
+#include "IconFile.h"
 #include "IconReader.h"
 #include "PictureDecoder.h"
 
@@ -38,6 +41,39 @@ void DrawEnlarged(QPainter& painter, QPoint at, const QImage& picture) {
     painter.drawImage(QRect(at, QSize(kTile, kTile)), picture);
 }
 
+void RingHotspot(QPainter& painter, QPoint pixel, int enlargement) {
+    painter.setPen(QPen(QColor(0, 170, 0), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(pixel * enlargement, QSize(enlargement - 1, enlargement - 1)));
+}
+
+// Every image of the icon set, smallest first; none if one of them cannot be read.
+std::optional<std::vector<QImage>> ReadIconSet(const std::vector<unsigned char>& file) {
+    std::vector<QImage> images;
+    const std::size_t count = IconFileImageCount(file, IconFileType::Icon);
+    for (std::size_t index = 0; index < count; ++index) {
+        std::optional<IconFileImage> image = ReadIconFileImage(file, IconFileType::Icon, index);
+        if (!image) return std::nullopt;
+        images.push_back(std::move(image->image));
+    }
+    if (images.empty()) return std::nullopt;
+    return images;
+}
+
+// The pictures side by side at their own size along a row from `at`.
+void DrawRow(QPainter& painter, QPoint at, const std::vector<IconFileImage>& pictures) {
+    for (const IconFileImage& picture : pictures) {
+        DrawCheckerboard(painter, QRect(at, picture.image.size()));
+        painter.drawImage(at, picture.image);
+        if (!picture.hotspot.isNull()) {
+            painter.translate(at);
+            RingHotspot(painter, picture.hotspot, 1);
+            painter.translate(-at);
+        }
+        at.rx() += picture.image.width() + kGap;
+    }
+}
+
 }  // namespace
 
 std::optional<QImage> DrawPreviewSheet(const std::filesystem::path& folder) {
@@ -46,13 +82,40 @@ std::optional<QImage> DrawPreviewSheet(const std::filesystem::path& folder) {
     const std::array cursors{ReadCursorPicture(ReadFile(folder / "ask.cur")),
                              ReadCursorPicture(ReadFile(folder / "explanation.cur")),
                              ReadCursorPicture(ReadFile(folder / "verdict.cur"))};
-    if (!background || !icon) return std::nullopt;
+    const std::optional<std::vector<QImage>> iconSet =
+        ReadIconSet(ReadFile(folder / "lingxi-full.ico"));
+    std::vector<IconFileImage> largerCursors;
+    for (const char* name : {"ask", "explanation", "verdict"}) {
+        for (const char* side : {"48", "64"}) {
+            const std::string file = std::string(name) + "-" + side + ".cur";
+            std::optional<IconFileImage> cursor = ReadCursorPicture(ReadFile(folder / file));
+            if (!cursor) return std::nullopt;
+            largerCursors.push_back(std::move(*cursor));
+        }
+    }
+    if (!background || !icon || !iconSet) return std::nullopt;
     for (const auto& cursor : cursors) {
         if (!cursor) return std::nullopt;
     }
+    std::vector<IconFileImage> leaves;
+    int tallestLeaf = 0;
+    int leavesWidth = 0;
+    for (const QImage& leaf : *iconSet) {
+        leaves.push_back({leaf, QPoint(0, 0)});
+        tallestLeaf = std::max(tallestLeaf, leaf.height());
+        leavesWidth += leaf.width() + kGap;
+    }
+    int tallestCursor = 0;
+    int cursorsWidth = 0;
+    for (const IconFileImage& cursor : largerCursors) {
+        tallestCursor = std::max(tallestCursor, cursor.image.height());
+        cursorsWidth += cursor.image.width() + kGap;
+    }
 
     const int left = background->width() + kGap;
-    QImage sheet(left + 2 * kTile + 2 * kGap, background->height(), QImage::Format_RGB32);
+    const int below = background->height() + kGap;
+    const int width = std::max({left + 2 * kTile + 2 * kGap, leavesWidth, cursorsWidth});
+    QImage sheet(width, below + tallestLeaf + kGap + tallestCursor, QImage::Format_RGB32);
     sheet.fill(QColor(255, 255, 255));
     QPainter painter(&sheet);
     painter.drawImage(0, 0, *background);
@@ -63,11 +126,12 @@ std::optional<QImage> DrawPreviewSheet(const std::filesystem::path& folder) {
     for (std::size_t index = 0; index < cursors.size(); ++index) {
         const QPoint place = places[index + 1];
         DrawEnlarged(painter, place, cursors[index]->image);
-        painter.setPen(QPen(QColor(0, 170, 0), 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRect(place + cursors[index]->hotspot * kEnlargement,
-                               QSize(kEnlargement - 1, kEnlargement - 1)));
+        painter.translate(place);
+        RingHotspot(painter, cursors[index]->hotspot, kEnlargement);
+        painter.translate(-place);
     }
+    DrawRow(painter, QPoint(0, below), leaves);
+    DrawRow(painter, QPoint(0, below + tallestLeaf + kGap), largerCursors);
     painter.end();
     return sheet;
 }
