@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <QImage>
 
 #include "EmbeddedAssets.h"
 #include "PictureTestSupport.h"
@@ -151,6 +152,148 @@ INSTANTIATE_TEST_SUITE_P(
         name[name.find('.')] = '_';
         return name;
     });
+
+// The larger cursors: the same layout as the 32 x 32 ones at 48 and 64 pixels, their hotspot the
+// 32 x 32 one scaled (halves rounded up), where the picture is not transparent.
+struct LargerCursor {
+    std::string file;
+    int side;
+    unsigned hotspotX;
+    unsigned hotspotY;
+};
+
+void PrintTo(const LargerCursor& value, std::ostream* out) {
+    *out << value.file;
+}
+
+class LargerCursorFormatTest : public ::testing::TestWithParam<LargerCursor> {};
+
+TEST_P(LargerCursorFormatTest, HasOneFullColourImageOfItsSide) {
+    const LargerCursor& wanted = GetParam();
+    const Bytes file = test::ReadCommittedAsset(wanted.file);
+    const auto side = static_cast<std::uint32_t>(wanted.side);
+    const std::uint32_t maskRow = (side + 31) / 32 * 4;
+    const std::uint32_t imageBytes = 40 + side * side * 4 + maskRow * side;
+    ASSERT_EQ(file.size(), 22u + imageBytes);
+    EXPECT_EQ(LittleEndian16(file, 0), 0u);
+    EXPECT_EQ(LittleEndian16(file, 2), 2u) << "a cursor file";
+    EXPECT_EQ(LittleEndian16(file, 4), 1u) << "one image";
+    EXPECT_EQ(file[6], side) << "width";
+    EXPECT_EQ(file[7], side) << "height";
+    EXPECT_EQ(LittleEndian16(file, 10), wanted.hotspotX);
+    EXPECT_EQ(LittleEndian16(file, 12), wanted.hotspotY);
+    EXPECT_EQ(LittleEndian32(file, 14), imageBytes);
+    EXPECT_EQ(LittleEndian32(file, 18), 22u);
+    EXPECT_EQ(LittleEndian32(file, 22), 40u) << "bitmap header size";
+    EXPECT_EQ(LittleEndian32(file, 26), side);
+    EXPECT_EQ(LittleEndian32(file, 30), 2 * side) << "colour and mask rows";
+    EXPECT_EQ(LittleEndian16(file, 34), 1u) << "planes";
+    EXPECT_EQ(LittleEndian16(file, 36), 32u) << "bits per pixel";
+    EXPECT_EQ(LittleEndian32(file, 38), 0u) << "uncompressed";
+    // Rows bottom up, pixels as blue, green, red, alpha.
+    const std::size_t hotspotPixel =
+        22 + 40 + (side - 1 - wanted.hotspotY) * side * 4 + wanted.hotspotX * 4;
+    EXPECT_GT(file.at(hotspotPixel + 3), 0) << "the hotspot is on the picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(TheCommittedFiles, LargerCursorFormatTest,
+                         ::testing::Values(LargerCursor{"ask-48.cur", 48, 12, 5},
+                                           LargerCursor{"ask-64.cur", 64, 16, 6},
+                                           LargerCursor{"explanation-48.cur", 48, 14, 8},
+                                           LargerCursor{"explanation-64.cur", 64, 18, 10},
+                                           LargerCursor{"verdict-48.cur", 48, 21, 21},
+                                           LargerCursor{"verdict-64.cur", 64, 28, 28}),
+                         [](const auto& info) {
+                             std::string name = info.param.file;
+                             for (char& c : name) {
+                                 if (c == '.' || c == '-') c = '_';
+                             }
+                             return name;
+                         });
+
+// The share of a picture that its pixels cover, weighed by their opacity.
+double CoveredShare(const QImage& picture) {
+    const QImage straight = picture.convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    for (int y = 0; y < straight.height(); ++y) {
+        for (int x = 0; x < straight.width(); ++x) sum += qAlpha(straight.pixel(x, y));
+    }
+    return sum / 255 / (straight.width() * straight.height());
+}
+
+// The share of the 32 x 32, 256-colour icon that its mask leaves opaque: header, palette,
+// 32 rows of indexes, then 32 mask rows of 4 bytes in which a set bit is transparent.
+double DescribedIconCoveredShare() {
+    const Bytes icon = test::ReadCommittedAsset("lingxi.ico");
+    const std::size_t mask = 22 + 40 + 1024 + 1024;
+    int opaque = 0;
+    for (std::size_t byte = 0; byte < 128; ++byte) {
+        for (int bit = 0; bit < 8; ++bit) opaque += (icon.at(mask + byte) >> bit & 1) == 0;
+    }
+    return opaque / 1024.0;
+}
+
+// The program's icon set: the leaf at every side that Windows and the desktops ask for, each at
+// 32 bits per pixel, the largest as a PNG file.
+TEST(AssetFormatTest, IconSetHoldsTheLeafAtEverySide) {
+    const Bytes file = test::ReadCommittedAsset("lingxi-full.ico");
+    const std::vector<unsigned> sides{16, 20, 24, 32, 40, 48, 64, 128, 256};
+    ASSERT_GE(file.size(), 6 + 16 * sides.size());
+    EXPECT_EQ(LittleEndian16(file, 0), 0u);
+    EXPECT_EQ(LittleEndian16(file, 2), 1u) << "an icon file";
+    ASSERT_EQ(LittleEndian16(file, 4), sides.size());
+
+    // Every image shows the leaf of the 32 x 32 icon: it covers about the same share of its square.
+    const double describedIconShare = DescribedIconCoveredShare();
+    std::uint32_t expectedAt = 6 + 16 * static_cast<std::uint32_t>(sides.size());
+    for (std::size_t index = 0; index < sides.size(); ++index) {
+        const unsigned side = sides[index];
+        SCOPED_TRACE(side);
+        const std::size_t entry = 6 + 16 * index;
+        EXPECT_EQ(file[entry], side & 0xFF) << "width, 0 for 256";
+        EXPECT_EQ(file[entry + 1], side & 0xFF) << "height, 0 for 256";
+        EXPECT_EQ(file[entry + 2], 0) << "colour count: 0 for 256 or more";
+        EXPECT_EQ(file[entry + 3], 0);
+        EXPECT_EQ(LittleEndian16(file, entry + 4), 1u) << "planes";
+        EXPECT_EQ(LittleEndian16(file, entry + 6), 32u) << "bits per pixel";
+        const std::uint32_t size = LittleEndian32(file, entry + 8);
+        const std::uint32_t at = LittleEndian32(file, entry + 12);
+        EXPECT_EQ(at, expectedAt) << "the images follow one another";
+        ASSERT_LE(std::size_t(at) + size, file.size());
+        expectedAt = at + size;
+        const Bytes image(file.begin() + at, file.begin() + at + size);
+        if (side == 256) {
+            // The PNG signature, then the header chunk: 256 x 256, 8 bits a sample, RGBA.
+            const Bytes signature{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+            ASSERT_GE(image.size(), 8u + 8 + 13);
+            EXPECT_EQ(Bytes(image.begin(), image.begin() + 8), signature);
+            EXPECT_EQ(std::string(image.begin() + 12, image.begin() + 16), "IHDR");
+            EXPECT_EQ(BigEndian16(image, 16) << 16 | BigEndian16(image, 18), 256u) << "width";
+            EXPECT_EQ(BigEndian16(image, 20) << 16 | BigEndian16(image, 22), 256u) << "height";
+            EXPECT_EQ(image[24], 8) << "bit depth";
+            EXPECT_EQ(image[25], 6) << "colour type: red, green, blue and alpha";
+            const QImage decoded =
+                QImage::fromData(image.data(), static_cast<int>(image.size()), "PNG");
+            ASSERT_EQ(decoded.size(), QSize(256, 256));
+            EXPECT_NEAR(CoveredShare(decoded), describedIconShare, 0.03) << "the same leaf";
+            continue;
+        }
+        const std::uint32_t maskRow = (side + 31) / 32 * 4;
+        EXPECT_EQ(size, 40 + side * side * 4 + maskRow * side);
+        EXPECT_EQ(LittleEndian32(image, 0), 40u) << "bitmap header size";
+        EXPECT_EQ(LittleEndian32(image, 4), side);
+        EXPECT_EQ(LittleEndian32(image, 8), 2 * side) << "colour and mask rows";
+        EXPECT_EQ(LittleEndian16(image, 12), 1u) << "planes";
+        EXPECT_EQ(LittleEndian16(image, 14), 32u) << "bits per pixel";
+        EXPECT_EQ(LittleEndian32(image, 16), 0u) << "uncompressed";
+        ASSERT_GE(image.size(), 40 + side * side * 4);
+        double alphaSum = 0;
+        for (std::size_t pixel = 0; pixel < side * side; ++pixel)
+            alphaSum += image[40 + 4 * pixel + 3];
+        EXPECT_NEAR(alphaSum / 255 / (side * side), describedIconShare, 0.03) << "the same leaf";
+    }
+    EXPECT_EQ(expectedAt, file.size()) << "nothing after the last image";
+}
 
 TEST(AssetFormatTest, ProgramIconImageIs2216Bytes) {
     const Bytes icon = test::ReadCommittedAsset("lingxi.ico");
