@@ -15,7 +15,7 @@ LINGXI_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
     xvfb xfonts-base xauth openbox x11-utils x11-xserver-utils libx11-dev libxtst-dev libxfixes-dev
     libc-bin procps qemu-user
-    dpkg-dev binutils file desktop-file-utils appstream
+    dpkg-dev binutils file desktop-file-utils appstream appstream-compose
     clang libclang-rt-14-dev llvm
 )
 

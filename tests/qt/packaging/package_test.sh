@@ -49,10 +49,11 @@ program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
     fail "the desktop entry starts $program, which the package does not hold"
 [[ -x $root/usr/bin/lingxi ]] || fail "the package holds no /usr/bin/lingxi"
 
-for side in 16 32; do
+# The icon at every size of the hicolor theme that launchers, menus and software catalogues use.
+for side in 16 24 32 48 64 128 256; do
     icon=$root/usr/share/icons/hicolor/${side}x${side}/apps/$id.png
-    [[ $(file -b "$icon") == "PNG image data, $side x $side,"* ]] ||
-        fail "no $side x $side PNG icon at ${icon#"$root"}"
+    [[ $(file -b "$icon") == "PNG image data, $side x $side, 8-bit/color RGBA,"* ]] ||
+        fail "no $side x $side PNG icon with alpha at ${icon#"$root"}"
 done
 
 if [[ -f $metainfo ]]; then
@@ -61,6 +62,28 @@ if [[ -f $metainfo ]]; then
         fail "the AppStream metadata does not launch $id.desktop"
 else
     fail "no AppStream metadata at /usr/share/metainfo/$id.metainfo.xml"
+fi
+
+# A software catalogue built from the installed tree lists the program with its icon, and the
+# run reports no error and no warning (only its milder hints may remain).
+catalogue=$work/catalogue
+if appstreamcli compose --no-net --no-color --print-report=full --origin=lingxi \
+    --result-root="$catalogue" "$root" >"$work/compose.log" 2>&1; then
+    if grep -Eq '^[[:space:]]+[EW]: ' "$work/compose.log"; then
+        cat "$work/compose.log" >&2
+        fail "appstreamcli compose warns about the installed tree"
+    fi
+    components=$(zcat "$catalogue"/usr/share/swcatalog/xml/lingxi.xml.gz 2>/dev/null)
+    grep -q "<id>$id</id>" <<<"$components" || fail "the catalogue lacks the component $id"
+    for side in 64 128; do
+        grep -q "<icon type=\"cached\" width=\"$side\" height=\"$side\">$id.png</icon>" \
+            <<<"$components" || fail "the catalogue gives no $side x $side icon"
+        [[ $(file -b "$catalogue/usr/share/swcatalog/icons/lingxi/${side}x$side/$id.png") == \
+            "PNG image data, $side x $side,"* ]] || fail "the catalogue holds no $side x $side icon"
+    done
+else
+    cat "$work/compose.log" >&2
+    fail "appstreamcli compose fails on the installed tree"
 fi
 
 # A plain install puts the same files in the same places under its prefix.
