@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Checks the built lingxi.exe as a Windows user would receive it: a 32-bit x86 Windows program
 # (PE32, i386, the graphical subsystem) that needs no DLL but Windows' own, of at most 1 MiB,
-# with the program's icon and its name and version for Explorer's properties.
-#   executable_test.sh OBJDUMP LINGXI_EXE ICON
+# with the program's icon at every size as its file icon, the pictures of its window and its name
+# and version for Explorer's properties.
+#   executable_test.sh OBJDUMP LINGXI_EXE ASSETS_FOLDER
 set -uo pipefail
-objdump=$1 exe=$2 icon=$3
+objdump=$1 exe=$2 assets=$3
 # shellcheck source=../resources.sh
 source "$(dirname "$0")/../resources.sh"
 failures=0
@@ -32,7 +33,19 @@ done
 size=$(stat -c %s "$exe")
 ((size <= 1024 * 1024)) || fail "$size bytes, more than 1 MiB"
 
-lingxi_carries_icon "$exe" "$icon" || fail "the program's icon is not in it"
+# Explorer shows the first icon group: it lists every picture of the icon set, each one carried
+# byte for byte.
+icon_set=$assets/lingxi-full.ico
+first_group=$(lingxi_first_icon_group "$objdump" "$exe") || fail "no icon group found"
+[[ $first_group =~ ^$(lingxi_icon_group_of "$icon_set")$ ]] ||
+    fail "the file's icon is not the icon set: its group is $first_group"
+for ((index = 0; index < $(lingxi_icon_count "$icon_set"); index++)); do
+    lingxi_carries_icon "$exe" "$icon_set" "$index" || fail "picture $index of the icon set is not in it"
+done
+# The window's icon at 96 DPI, and each cursor at 32, 48 and 64 pixels.
+for picture in lingxi.ico {ask,explanation,verdict}{,-48,-64}.cur; do
+    lingxi_carries_icon "$exe" "$assets/$picture" || fail "$picture is not in it"
+done
 lingxi_has_version_text "$exe" ProductName 问问灵犀 || fail "its version resource lacks the name"
 lingxi_has_version_text "$exe" ProductVersion 2.0 || fail "its version resource lacks 2.0"
 
