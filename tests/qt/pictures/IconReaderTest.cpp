@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "EmbeddedAssets.h"
+#include "IconFile.h"
 #include "PictureTestSupport.h"
 
 namespace lingxi {
@@ -141,6 +143,31 @@ TEST(ProgramIconPictureTest, StemReachesTheLowerLeft) {
     EXPECT_GT(furthest.y(), 24);
     const QRgb stem = image->pixel(furthest);
     EXPECT_LT(qRed(stem) + qGreen(stem) + qBlue(stem), 300) << "the stem is dark";
+}
+
+// The icon set read image by image: each entry's picture at its side, the largest from its PNG,
+// nothing past the last entry, and a file cut short losing only the image that was cut.
+class IconSetReadingTest : public test::WithGuiApplication {};
+
+TEST_F(IconSetReadingTest, ReadsEachImageAtItsSide) {
+    const Bytes iconSet = test::ReadCommittedAsset("lingxi-full.ico");
+    const std::vector<int> sides{16, 20, 24, 32, 40, 48, 64, 128, 256};
+    ASSERT_EQ(IconFileImageCount(iconSet, IconFileType::Icon), sides.size());
+    EXPECT_EQ(IconFileImageCount(iconSet, IconFileType::Cursor), 0u);
+    for (std::size_t index = 0; index < sides.size(); ++index) {
+        const std::optional<IconFileImage> image =
+            ReadIconFileImage(iconSet, IconFileType::Icon, index);
+        ASSERT_TRUE(image.has_value()) << index;
+        EXPECT_EQ(image->image.size(), QSize(sides[index], sides[index]));
+        // The middle of the leaf is opaque at every side.
+        EXPECT_EQ(qAlpha(image->image.pixel(sides[index] / 2, sides[index] / 2)), 255) << index;
+    }
+    EXPECT_FALSE(ReadIconFileImage(iconSet, IconFileType::Icon, sides.size()).has_value());
+
+    Bytes cut = iconSet;
+    cut.resize(cut.size() - 100);
+    EXPECT_TRUE(ReadIconFileImage(cut, IconFileType::Icon, sides.size() - 2).has_value());
+    EXPECT_FALSE(ReadIconFileImage(cut, IconFileType::Icon, sides.size() - 1).has_value());
 }
 
 struct IconDamage {
