@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // The larger cursors: the same layout as the 32 x 32 ones at 48 and 64 pixels, their hotspot the
-// 32 x 32 one scaled (halves rounded up), where the picture is not transparent.
+// 32 x 32 one scaled (halves rounded up), on the picture's white point.
 struct LargerCursor {
     std::string file;
     int side;
@@ -193,7 +193,10 @@ TEST_P(LargerCursorFormatTest, HasOneFullColourImageOfItsSide) {
     // Rows bottom up, pixels as blue, green, red, alpha.
     const std::size_t hotspotPixel =
         22 + 40 + (side - 1 - wanted.hotspotY) * side * 4 + wanted.hotspotX * 4;
-    EXPECT_GT(file.at(hotspotPixel + 3), 0) << "the hotspot is on the picture";
+    // As at 32 x 32, the hotspot is the opaque white tip of an arrow's outline or the white dot.
+    EXPECT_EQ(Bytes(file.begin() + long(hotspotPixel), file.begin() + long(hotspotPixel + 4)),
+              Bytes(4, 0xFF))
+        << "the hotspot is not on the white tip or dot";
 }
 
 INSTANTIATE_TEST_SUITE_P(TheCommittedFiles, LargerCursorFormatTest,
