@@ -122,6 +122,36 @@ int PixelsNeitherBeneathNorText(const Picture& shown, const Picture& beneath, Rg
     return count;
 }
 
+int PixelsChangedAwayFromText(const Picture& shown, const Picture& beneath, Rgb ink, Rgb copy,
+                              int reach) {
+    if (shown.Width() != beneath.Width() || shown.Height() != beneath.Height())
+        throw std::invalid_argument("pictures of different sizes");
+    constexpr int CopyTolerance = 16;
+    const auto isStroke = [&](int x, int y) {
+        const Rgb pixel = shown.At(x, y);
+        const Rgb under = beneath.At(x, y);
+        return (IsNear(pixel, ink, InkTolerance) && !IsNear(under, ink, InkTolerance)) ||
+               (IsNear(pixel, copy, CopyTolerance) && !IsNear(under, copy, CopyTolerance));
+    };
+    std::vector<bool> nearStroke(static_cast<std::size_t>(shown.Width() * shown.Height()));
+    for (int y = 0; y < shown.Height(); ++y)
+        for (int x = 0; x < shown.Width(); ++x) {
+            if (!isStroke(x, y)) continue;
+            for (int ny = std::max(0, y - reach); ny <= std::min(shown.Height() - 1, y + reach);
+                 ++ny)
+                for (int nx = std::max(0, x - reach); nx <= std::min(shown.Width() - 1, x + reach);
+                     ++nx)
+                    nearStroke[static_cast<std::size_t>(ny * shown.Width() + nx)] = true;
+        }
+    int count = 0;
+    for (int y = 0; y < shown.Height(); ++y)
+        for (int x = 0; x < shown.Width(); ++x)
+            if (!nearStroke[static_cast<std::size_t>(y * shown.Width() + x)] &&
+                !(shown.At(x, y) == beneath.At(x, y)))
+                ++count;
+    return count;
+}
+
 Picture Tiled(const Picture& tile, const Rect& area) {
     if (tile.Width() <= 0 || tile.Height() <= 0 || area.x < 0 || area.y < 0)
         throw std::invalid_argument("nothing to tile");

@@ -60,6 +60,13 @@ int NewPixelsNear(const Picture& now, const Picture& before, Rgb ink);
 // or not, make none, and whatever else is drawn there makes some.
 int PixelsNeitherBeneathNorText(const Picture& shown, const Picture& beneath, Rgb ink, Rgb copy);
 
+// How many pixels of `shown` differ from `beneath` more than `reach` pixels away from every
+// stroke of a text in `ink` over a copy of it in `copy`: a stroke is a pixel near either colour
+// that `beneath` lacks there. Whatever edges of its own the text has, however they are blended,
+// it changes nothing farther away.
+int PixelsChangedAwayFromText(const Picture& shown, const Picture& beneath, Rgb ink, Rgb copy,
+                              int reach);
+
 // `tile` repeated from the top-left corner of a plane, as much of it as `area` sees.
 Picture Tiled(const Picture& tile, const Rect& area);
 
