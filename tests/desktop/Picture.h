@@ -24,6 +24,9 @@ struct Rect {
     int width = 0;
     int height = 0;
     bool operator==(const Rect&) const = default;
+    constexpr bool Contains(int pointX, int pointY) const {
+        return pointX >= x && pointX < x + width && pointY >= y && pointY < y + height;
+    }
 };
 
 // Pixels read back from the screen, row by row from the top-left corner.
@@ -51,6 +54,21 @@ bool IsNear(Rgb pixel, Rgb wanted, int tolerance);
 // How many pixels are near `ink` in `now` but were not in `before`: the strokes of a text in
 // that colour drawn over a picture that may hold such pixels of its own.
 int NewPixelsNear(const Picture& now, const Picture& before, Rgb ink);
+
+// How many pixels of `shown` are no blend of the pixel of `beneath` at their place with `ink` and
+// `copy`: the glyphs of a text in `ink` over a copy of it in `copy`, drawn over `beneath`, smoothed
+// or not, make none, and whatever else is drawn there makes some.
+int PixelsNeitherBeneathNorText(const Picture& shown, const Picture& beneath, Rgb ink, Rgb copy);
+
+// How many pixels of `shown` differ from `beneath` more than `reach` pixels away from every
+// stroke of a text in `ink` over a copy of it in `copy`: a stroke is a pixel near either colour
+// that `beneath` lacks there. Whatever edges of its own the text has, however they are blended,
+// it changes nothing farther away.
+int PixelsChangedAwayFromText(const Picture& shown, const Picture& beneath, Rgb ink, Rgb copy,
+                              int reach);
+
+// `tile` repeated from the top-left corner of a plane, as much of it as `area` sees.
+Picture Tiled(const Picture& tile, const Rect& area);
 
 // How many different colours the picture holds.
 std::size_t CountColours(const Picture& picture);

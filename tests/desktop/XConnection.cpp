@@ -68,6 +68,10 @@ XConnection::~XConnection() {
     XCloseDisplay(display);
 }
 
+std::string XConnection::DisplayName() const {
+    return DisplayString(display);
+}
+
 unsigned long XConnection::Atom(const char* name) {
     return XInternAtom(display, name, False);
 }
@@ -96,7 +100,7 @@ bool XConnection::HasWindowManager() {
 
 bool XConnection::KeyboardGrabbedByAnother() {
     const int result = XGrabKeyboard(display, DefaultRootWindow(display), False, GrabModeAsync,
-                                      GrabModeAsync, CurrentTime);
+                                     GrabModeAsync, CurrentTime);
     if (result == GrabSuccess) XUngrabKeyboard(display, CurrentTime);
     XSync(display, False);
     return result == AlreadyGrabbed;
@@ -278,6 +282,21 @@ void XConnection::ClickInTurn(const std::vector<Point>& places) {
         // clicks; no hand is that fast.
         std::this_thread::sleep_for(ClickPace);
     }
+}
+
+void XConnection::DoubleClickAroundKey(Point place, KeySymbol key) {
+    // Each event waits this long on the server's clock after the one before it: events of
+    // one millisecond are not all taken, and a loaded server runs its timers late.
+    constexpr unsigned long Step = 20;
+    const unsigned int code = XKeysymToKeycode(display, key);
+    XTestFakeMotionEvent(display, DefaultScreen(display), place.x, place.y, CurrentTime);
+    XTestFakeButtonEvent(display, Button1, True, Step);
+    XTestFakeButtonEvent(display, Button1, False, Step);
+    XTestFakeKeyEvent(display, code, True, Step);
+    XTestFakeKeyEvent(display, code, False, Step);
+    XTestFakeButtonEvent(display, Button1, True, Step);
+    XTestFakeButtonEvent(display, Button1, False, Step);
+    XSync(display, False);
 }
 
 void XConnection::PressKeys(const std::vector<KeySymbol>& chord) {

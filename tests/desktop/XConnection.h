@@ -44,6 +44,9 @@ class XConnection {
     XConnection(const XConnection&) = delete;
     XConnection& operator=(const XConnection&) = delete;
 
+    // The name of the display this connection is to, for another connection to it.
+    std::string DisplayName() const;
+
     bool HasWindowManager();
     std::vector<WindowId> Clients();
     WindowId ActiveWindow();
@@ -72,6 +75,10 @@ class XConnection {
     // Clicks at each place in turn, much faster than Click, and returns once the server has
     // all of the input. Places a few pixels apart make no double clicks.
     void ClickInTurn(const std::vector<Point>& places);
+    // Clicks twice at a place with `key` pressed and released between the two clicks, the whole
+    // timed by the server within a few of its milliseconds, however slowly this program runs:
+    // a double click with a key in its middle.
+    void DoubleClickAroundKey(Point place, KeySymbol key);
     // Presses the keys in order and releases them in reverse.
     void PressKeys(const std::vector<KeySymbol>& chord);
     // What the pointer looks like where it is now.

@@ -1,29 +1,21 @@
 // The program with its embedded background picture damaged: a copy of the built program with
 // some of the picture's bytes overwritten inside it.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 
+#include "DamagedProgram.h"
+#include "HiddenMessage.h"
 #include "RunningLingxi.h"
 #include "ShownReading.h"
-#include "Waiting.h"
 
 namespace lingxi::e2e {
 namespace {
 
-using Bytes = std::vector<unsigned char>;
-
 // The face colour of the toolkit's own palette, which the program has on the tests' desktop:
 // no style, platform theme or desktop settings of the runner reach it.
 constexpr Rgb FaceColour{0xEF, 0xEF, 0xEF};
-
-Bytes ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
 
 // Where the two bytes `0xFF marker` first stand in the picture.
 std::size_t MarkerAt(const Bytes& picture, unsigned char marker) {
@@ -44,9 +36,7 @@ void PrintTo(const Damage& damage, std::ostream* out) {
 }
 
 bool IsWithin(const std::vector<Rect>& areas, int x, int y) {
-    return std::ranges::any_of(areas, [&](const Rect& area) {
-        return x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
-    });
+    return std::ranges::any_of(areas, [&](const Rect& area) { return area.Contains(x, y); });
 }
 
 // Pixels of the picture outside the areas that are not the face colour.
@@ -62,22 +52,11 @@ class DamagedPicture : public testing::TestWithParam<Damage> {
   protected:
     // A copy of the built program in which the embedded picture carries the damage.
     std::filesystem::path DamagedProgram() {
-        Bytes program = ReadAll(LINGXI_BINARY);
-        const Bytes picture = ReadAll(LINGXI_ASSET_DIR "/background.jpg");
-        const auto found =
-            std::search(program.begin(), program.end(), picture.begin(), picture.end());
-        if (found == program.end() ||
-            std::search(found + 1, program.end(), picture.begin(), picture.end()) != program.end())
-            throw std::runtime_error("the picture is not held once, uncompressed, in the program");
-        const std::size_t at = GetParam().where(picture);
-        if (at + GetParam().written.size() > picture.size())
-            throw std::runtime_error("the damage lies outside the picture");
-        std::ranges::copy(GetParam().written, found + static_cast<std::ptrdiff_t>(at));
+        Bytes program = ReadBytes(LINGXI_BINARY);
+        const Bytes picture = ReadBytes(LINGXI_ASSET_DIR "/background.jpg");
+        DamageEmbedded(program, picture, GetParam().where(picture), GetParam().written);
         const std::filesystem::path copy = folder.Path() / "lingxi";
-        std::ofstream(copy, std::ios::binary)
-            .write(reinterpret_cast<const char*>(program.data()),
-                   static_cast<std::streamsize>(program.size()));
-        chmod(copy.c_str(), 0755);
+        WriteProgram(copy, program);
         return copy;
     }
 
@@ -95,10 +74,7 @@ TEST_P(DamagedPicture, ShowsTheFaceColourAndEveryControlWorks) {
     ASSERT_TRUE(shown.verdictFits) << shown.description;
     EXPECT_FALSE(shown.IsTie()) << "ten ties in a row";
     EXPECT_TRUE(lingxi.AwaitEarlierInputTaken()) << "the explanation opened nothing";
-    lingxi.ClickCentreOf(Verdict);
-    EXPECT_TRUE(WaitUntil([&] {
-        return NewPixelsNear(lingxi.Grab(Verdict), clean, Violet) >= MinimumInk;
-    })) << "no hidden message";
+    EXPECT_TRUE(ShowHiddenMessage(lingxi, clean)) << "no hidden message";
 
     // The verdict's redraws painted the face colour beneath its text, and nothing was said.
     const Picture end = lingxi.GrabClient();

@@ -2,21 +2,15 @@
 // scale two is in ScreenshotTest.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "Pointing.h"
 #include "RunningLingxi.h"
-#include "Waiting.h"
-
-// After the tests' own headers: Xlib defines names such as None as macros.
-#include <X11/Xlib.h>
-#include <X11/extensions/Xfixes.h>
 
 namespace lingxi::e2e {
 namespace {
@@ -24,55 +18,18 @@ namespace {
 constexpr int Scale = 2;
 constexpr Rgb Black{0, 0, 0};
 
-// The display named in the program's environment.
-std::string DisplayOf(pid_t program) {
-    std::ifstream environment("/proc/" + std::to_string(program) + "/environ");
-    for (std::string entry; std::getline(environment, entry, '\0');)
-        if (entry.starts_with("DISPLAY=")) return entry.substr(std::strlen("DISPLAY="));
-    return {};
-}
-
 std::unique_ptr<RunningLingxi> StartedAtScaleTwo() {
     return std::make_unique<RunningLingxi>(RunningLingxi::Options{.scale = Scale});
 }
 
-// The pointer's picture as the X server shows it, read on a connection of its own to the server
-// the program draws on.
-class PointerPicture {
-  public:
-    explicit PointerPicture(pid_t program) : display(XOpenDisplay(DisplayOf(program).c_str())) {
-        if (display == nullptr) throw std::runtime_error("no connection to the program's display");
-    }
-    ~PointerPicture() { XCloseDisplay(display); }
-    PointerPicture(const PointerPicture&) = delete;
-    PointerPicture& operator=(const PointerPicture&) = delete;
-
-    struct Shown {
-        int width = 0;
-        int height = 0;
-        int hotX = 0;
-        int hotY = 0;
-        Picture colours{0, 0, {}};
-    };
-    Shown Now() {
-        XFixesCursorImage* image = XFixesGetCursorImage(display);
-        if (image == nullptr) return {};
-        std::vector<Rgb> pixels;
-        for (int i = 0; i < image->width * image->height; ++i) {
-            const unsigned long argb = image->pixels[i];
-            pixels.push_back({static_cast<std::uint8_t>(argb >> 16),
-                              static_cast<std::uint8_t>(argb >> 8),
-                              static_cast<std::uint8_t>(argb)});
-        }
-        Shown shown{image->width, image->height, image->xhot, image->yhot,
-                    Picture(image->width, image->height, std::move(pixels))};
-        XFree(image);
-        return shown;
-    }
-
-  private:
-    Display* display;
-};
+// The colours of the pointer's picture, its see-through parts as black.
+Picture ColoursOf(const PointerImage& pointer) {
+    std::vector<Rgb> pixels;
+    for (const std::uint32_t argb : pointer.pixels)
+        pixels.push_back({static_cast<std::uint8_t>(argb >> 16),
+                          static_cast<std::uint8_t>(argb >> 8), static_cast<std::uint8_t>(argb)});
+    return Picture(pointer.width, pointer.height, std::move(pixels));
+}
 
 Rect Doubled(const Rect& area) {
     return {area.x * Scale, area.y * Scale, area.width * Scale, area.height * Scale};
@@ -176,7 +133,6 @@ TEST(HighDpi, AtScaleTwoTheWindowIsTheWindowAtScaleOneDoubled) {
 
 TEST(HighDpi, AtScaleTwoTheCursorsAreEnlargedSmoothlyWithTheirHotspots) {
     const std::unique_ptr<RunningLingxi> scaled = StartedAtScaleTwo();
-    PointerPicture pointer(scaled->Program().Id());
     const struct {
         const char* over;
         Rect control;
@@ -189,18 +145,17 @@ TEST(HighDpi, AtScaleTwoTheCursorsAreEnlargedSmoothlyWithTheirHotspots) {
     };
     for (const auto& [over, control, hotX, hotY] : cursors) {
         SCOPED_TRACE(over);
-        const Rect place = Doubled(control);
-        scaled->X().MovePointer(scaled->Client().x + place.x + place.width / 2,
-                                scaled->Client().y + place.y + place.height / 2);
-        PointerPicture::Shown shown;
-        EXPECT_TRUE(WaitUntil([&] {
-            shown = pointer.Now();
-            return shown.hotX == Scale * hotX && shown.hotY == Scale * hotY;
-        })) << "hotspot "
-            << shown.hotX << ", " << shown.hotY;
-        EXPECT_EQ(shown.width, Scale * 32);
-        EXPECT_EQ(shown.height, Scale * 32);
-        EXPECT_GE(MixedSquares(shown.colours, {0, 0, shown.width, shown.height}), 0.2);
+        std::optional<PointerImage> shown;
+        ASSERT_TRUE(PointAt(
+            *scaled, Doubled(control),
+            [&](const PointerImage& now) {
+                return now.hotspotX == Scale * hotX && now.hotspotY == Scale * hotY;
+            },
+            shown))
+            << Describe(shown);
+        EXPECT_EQ(shown->width, Scale * 32);
+        EXPECT_EQ(shown->height, Scale * 32);
+        EXPECT_GE(MixedSquares(ColoursOf(*shown), {0, 0, shown->width, shown->height}), 0.2);
     }
 }
 

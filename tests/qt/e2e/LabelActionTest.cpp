@@ -1,8 +1,11 @@
 // Presses on the two see-through labels.
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <regex>
 
+#include "HiddenMessage.h"
+#include "ReadingOnScreen.h"
 #include "RunningLingxi.h"
 #include "Waiting.h"
 
@@ -25,37 +28,54 @@ TEST(LabelPress, OnTheExplanationOpensTheHomePageEachTime) {
 
 TEST(LabelPress, OnTheVerdictAreaShowsTheHiddenMessageInViolet) {
     RunningLingxi lingxi;
-    const Picture clean = lingxi.Grab(Verdict);
-    lingxi.ClickCentreOf(Verdict);
-    int violet = 0;
-    EXPECT_TRUE(WaitUntil([&] {
-        violet = NewPixelsNear(lingxi.Grab(Verdict), clean, Violet);
-        return violet >= MinimumInk;
-    })) << violet
-        << " violet pixels";
+    EXPECT_TRUE(ShowHiddenMessage(lingxi, lingxi.Grab(Verdict)));
 }
 
 TEST(LabelPress, ADoubleClickRunsTheActionOnce) {
     RunningLingxi lingxi;
     const Picture clean = lingxi.Grab(Verdict);
-    // Two clicks in a row at one place: the second press completes a double click.
-    const auto doubleClickAt = [&](int x, int y) {
-        lingxi.ClickAt(x, y);
-        lingxi.ClickAt(x, y);
+    const auto onScreen = [&](int clientX, int clientY) {
+        return Point{lingxi.Client().x + clientX, lingxi.Client().y + clientY};
     };
-    doubleClickAt(Verdict.x + 40, Verdict.y + 20);
-    EXPECT_TRUE(WaitUntil([&] {
-        return NewPixelsNear(lingxi.Grab(Verdict), clean, Violet) >= MinimumInk;
-    })) << "no hidden message";
 
-    doubleClickAt(Explanation.x + 20, Explanation.y + 20);
-    ASSERT_TRUE(WaitUntil([&] { return !lingxi.OpenedAddresses().empty(); }))
-        << "the double click opened nothing";
-    // A single press far from the double click, once it has opened its page, shows that the
-    // double click's presses have all been taken.
-    lingxi.ClickAt(Explanation.x + 200, Explanation.y + 50);
-    ASSERT_TRUE(WaitUntil([&] { return lingxi.OpenedAddresses().size() >= 2; }));
-    EXPECT_EQ(lingxi.OpenedAddresses().size(), 2u) << "the double click opened the page twice";
+    const Point onExplanation = onScreen(Explanation.x + 20, Explanation.y + 20);
+    lingxi.X().ClickInTurn({onExplanation, onExplanation});
+    // The program takes input in order and waits for each program it starts to end: once the
+    // hidden message shows, every address the double click opened is written down.
+    ASSERT_TRUE(ShowHiddenMessage(lingxi, clean));
+    EXPECT_EQ(lingxi.OpenedAddresses().size(), 1u) << "the double click opened the page twice";
+
+    // On the verdict area the first press of a double click shows the hidden message, and Space
+    // on the focused ask button asks before the second press, which completes the double click
+    // and must leave the verdict shown. Presses that the toolkit does not take for a double click
+    // (too far apart on a loaded machine) rightly run the action twice, so one double click that
+    // leaves the verdict is enough, while a program that runs the action on the second press of
+    // every double click shows the message again each time. A tie leaves the message shown as
+    // well, so then it is tried again.
+    int verdicts = 0;
+    for (int attempt = 0; attempt < 40 && verdicts < 10; ++attempt) {
+        SCOPED_TRACE("attempt " + std::to_string(attempt + 1));
+        const Point onVerdict = onScreen(Verdict.x + 20 + 22 * (attempt % 10), Verdict.y + 24);
+        lingxi.X().DoubleClickAroundKey(onVerdict, XK_space);
+        // Far from the verdict area, this press also ends any run of presses there.
+        ASSERT_TRUE(lingxi.AwaitEarlierInputTaken());
+        const std::optional<std::string> first = lingxi.CopyTextOf(FirstBox);
+        const std::optional<std::string> second = lingxi.CopyTextOf(SecondBox);
+        ASSERT_TRUE(IsOneDigit(first) && IsOneDigit(second))
+            << "Space asked nothing: " << first.value_or("(none)") << " and "
+            << second.value_or("(none)");
+        // Back to the ask button, the only Tab stop.
+        lingxi.X().PressKeys({XK_Tab});
+        if (first == second) continue;
+        ++verdicts;
+        const Picture shown = lingxi.Grab(Verdict);
+        if (NewPixelsNear(shown, clean, Violet) > 0) continue;
+        EXPECT_GE(NewPixelsNear(shown, clean, *first > *second ? Blue : Red), MinimumInk)
+            << "no verdict for " << *first << " and " << *second;
+        return;
+    }
+    FAIL() << "the second press of each of " << verdicts
+           << " double clicks showed the hidden message again";
 }
 
 }  // namespace

@@ -1,12 +1,8 @@
 // The pointer over the controls that carry a cursor picture of their own, at scale 1.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-
-#include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "CursorFile.h"
+#include "DamagedProgram.h"
 #include "Pointing.h"
 #include "RunningLingxi.h"
 #include "Waiting.h"
@@ -14,15 +10,8 @@
 namespace lingxi::e2e {
 namespace {
 
-using Bytes = std::vector<unsigned char>;
-
 std::filesystem::path Asset(const char* name) {
     return std::filesystem::path(LINGXI_ASSET_DIR) / name;
-}
-
-Bytes ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
 TEST(Pointer, OverTheButtonAndTheLabelsIsTheirCursorPicture) {
@@ -54,23 +43,12 @@ class DamagedCursors : public testing::TestWithParam<Damage> {
     // A copy of the built program in which each of the three embedded cursor files carries the
     // damage.
     std::filesystem::path DamagedProgram() {
-        Bytes program = ReadAll(LINGXI_BINARY);
-        for (const PointedControl& control : PointedControls) {
-            const Bytes cursor = ReadAll(Asset(control.cursorFile));
-            const auto found =
-                std::search(program.begin(), program.end(), cursor.begin(), cursor.end());
-            if (found == program.end() || std::search(found + 1, program.end(), cursor.begin(),
-                                                      cursor.end()) != program.end())
-                throw std::runtime_error(std::string(control.cursorFile) +
-                                         " is not held once, uncompressed, in the program");
-            std::ranges::copy(GetParam().written,
-                              found + static_cast<std::ptrdiff_t>(GetParam().at));
-        }
+        Bytes program = ReadBytes(LINGXI_BINARY);
+        for (const PointedControl& control : PointedControls)
+            DamageEmbedded(program, ReadBytes(Asset(control.cursorFile)), GetParam().at,
+                           GetParam().written);
         const std::filesystem::path copy = folder.Path() / "lingxi";
-        std::ofstream(copy, std::ios::binary)
-            .write(reinterpret_cast<const char*>(program.data()),
-                   static_cast<std::streamsize>(program.size()));
-        chmod(copy.c_str(), 0755);
+        WriteProgram(copy, program);
         return copy;
     }
 
@@ -86,7 +64,6 @@ TEST_P(DamagedCursors, LeaveTheStandardArrowOverTheirControls) {
         ASSERT_NE(arrow, ReadCursorFile(Asset(control.cursorFile)));
     // Over a box's text band the pointer is the one for text. Going there first and then to a
     // place shows that the program has followed the pointer when the arrow comes back.
-    constexpr Rect TextBand{FirstBox.x + 10, 36, FirstBox.width - 20, 8};
     // A box's frame, where the program asks for the arrow by name, and then the controls.
     const std::vector<std::pair<std::string, Rect>> places = {
         {"box frame", {FirstBox.x, FirstBox.y, FirstBox.width, 8}},
@@ -98,7 +75,7 @@ TEST_P(DamagedCursors, LeaveTheStandardArrowOverTheirControls) {
         SCOPED_TRACE(name);
         std::optional<PointerImage> seen;
         ASSERT_TRUE(PointAt(
-            lingxi, TextBand, [&](const PointerImage& now) { return now != *arrow; }, seen))
+            lingxi, FirstBoxTextBand, [&](const PointerImage& now) { return now != *arrow; }, seen))
             << "the pointer over a box's text stayed the arrow";
         EXPECT_TRUE(PointAt(
             lingxi, place, [&](const PointerImage& now) { return now == *arrow; }, seen))

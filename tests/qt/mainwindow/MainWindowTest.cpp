@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 
 #include "AimedTicks.h"
@@ -14,9 +15,9 @@
 #include "EmbeddedAssets.h"
 #include "FixedTickCounter.h"
 #include "InputFilter.h"
+#include "JpegDecode.h"
 #include "MainWindow.h"
 #include "Messages.h"
-#include "PictureDecoder.h"
 #include "ProgramStarter.h"
 #include "RandomSource.h"
 #include "ReadingBindings.h"
@@ -258,17 +259,20 @@ TEST_F(MainWindowTest, LeftPressedGetsThePlaceAndModifierKeys) {
 
 TEST_F(MainWindowTest, PaintsThePictureTiledFromTheTopLeftAndDecodesItOnce) {
     OpenWindow();
-    const std::optional<QImage> decoded = DecodeJpeg(BackgroundPictureData());
-    ASSERT_TRUE(decoded.has_value());
-    const QImage picture = decoded->convertToFormat(QImage::Format_RGB32);
+    // The picture as the tests decode it themselves, with libjpeg.
+    const std::optional<e2e::Picture> picture =
+        e2e::DecodeJpegFile(std::filesystem::path(LINGXI_ASSET_DIR) / "background.jpg");
+    ASSERT_TRUE(picture.has_value());
+    ASSERT_EQ(picture->Width(), 263);
     const QImage screen = Screen();
     // Rows between the boxes and the labels, and below the labels, show the bare picture;
     // the last five columns repeat the picture's first five.
     for (int y : {82, 95, 226, 238}) {
-        for (int x = 0; x < 263; x += 7)
-            EXPECT_EQ(screen.pixel(x, y), picture.pixel(x, y)) << x << "," << y;
-        for (int x = 263; x < 268; ++x)
-            EXPECT_EQ(screen.pixel(x, y), picture.pixel(x - 263, y)) << x << "," << y;
+        for (int x = 0; x < 268; ++x) {
+            const e2e::Rgb wanted = picture->At(x % 263, y);
+            EXPECT_EQ(screen.pixel(x, y), qRgb(wanted.red, wanted.green, wanted.blue))
+                << x << "," << y;
+        }
     }
     for (int i = 0; i < 3; ++i) window.repaint();
     window.Verdict().SetText(Text::FromBytes("x"));
@@ -292,7 +296,9 @@ class DamagedPictureTest : public MainWindowTest {
 
 TEST_F(DamagedPictureTest, ShowsTheFaceColourAndStillAsks) {
     OpenWindow();
-    const QRgb face = window.palette().color(QPalette::Button).rgb();
+    // The face colour of the toolkit's own palette: no style, platform theme or desktop
+    // settings of the runner reach the tests.
+    const QRgb face = qRgb(0xEF, 0xEF, 0xEF);
     const QImage screen = Screen();
     for (const QPoint at : {QPoint(0, 85), QPoint(150, 100), QPoint(267, 238), QPoint(264, 50)})
         EXPECT_EQ(screen.pixel(at), face) << at.x() << "," << at.y();

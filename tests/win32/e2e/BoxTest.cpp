@@ -3,7 +3,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include "Waiting.h"
+#include "HiddenMessage.h"
 #include "WineLingxi.h"
 
 namespace lingxi::e2e {
@@ -11,7 +11,7 @@ namespace {
 
 TEST(DigitBox, TakesTypingOnlyAfterAPressInItsTextBand) {
     WineLingxi lingxi;
-    const Picture boxes = lingxi.Grab({0, 0, 176, 80});
+    const Picture boxes = lingxi.Grab(BothBoxes);
     const Picture clean = lingxi.Grab(Verdict);
     // Rows 8 and 72 lie in the strips above and below the band of either box.
     for (const int row : {8, 72}) {
@@ -19,10 +19,8 @@ TEST(DigitBox, TakesTypingOnlyAfterAPressInItsTextBand) {
         lingxi.X().PressKeys({XK_7});
     }
     // The program takes input in order: once the hidden message shows, the keys were taken.
-    lingxi.ClickCentreOf(Verdict);
-    ASSERT_TRUE(WaitUntil(
-        [&] { return NewPixelsNear(lingxi.Grab(Verdict), clean, Violet) >= MinimumInk; }));
-    EXPECT_TRUE(lingxi.Grab({0, 0, 176, 80}) == boxes) << "a press in a strip focused the box";
+    ASSERT_TRUE(ShowHiddenMessage(lingxi, clean));
+    EXPECT_TRUE(lingxi.Grab(BothBoxes) == boxes) << "a press in a strip focused the box";
 
     lingxi.ClickAt(SecondBox.x + SecondBox.width / 2, 40);
     lingxi.X().PressKeys({XK_1});

@@ -6,24 +6,18 @@
 #include <fstream>
 #include <iterator>
 
+#include "DamagedProgram.h"
 #include "Readings.h"
 #include "Waiting.h"
 
 namespace lingxi::e2e {
 namespace {
 
-bool Inside(const Rect& area, int x, int y) {
-    return x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
-}
-
 // The program with the header of its embedded picture overwritten: no decoder finds a frame.
 std::vector<unsigned char> ProgramWithDamagedPicture() {
-    std::ifstream in(std::filesystem::path(LINGXI_ASSET_DIR) / "background.jpg", std::ios::binary);
-    const std::vector<unsigned char> picture(std::istreambuf_iterator<char>(in), {});
     std::vector<unsigned char> program = ProgramBytes();
-    const auto found = std::search(program.begin(), program.end(), picture.begin(), picture.end());
-    if (found == program.end()) return {};
-    std::fill(found + 2, found + 200, 0x00);
+    DamageEmbedded(program, ReadBytes(std::filesystem::path(LINGXI_ASSET_DIR) / "background.jpg"),
+                   2, Bytes(198, 0x00));
     return program;
 }
 
@@ -38,8 +32,8 @@ TEST(DamagedPicture, ShowsTheFaceColourAndTheProgramStillReads) {
     int other = 0;
     for (int y = 0; y < shown.Height(); ++y)
         for (int x = 0; x < shown.Width(); ++x)
-            if (!Inside({0, 0, 176, 80}, x, y) && !Inside(AskButton, x, y) &&
-                !Inside(Explanation, x, y) && !(shown.At(x, y) == face))
+            if (!BothBoxes.Contains(x, y) && !AskButton.Contains(x, y) &&
+                !Explanation.Contains(x, y) && !(shown.At(x, y) == face))
                 ++other;
     EXPECT_EQ(other, 0) << "pixels of the background not in the face colour";
 

@@ -5,6 +5,7 @@
 
 #include <regex>
 
+#include "HiddenMessage.h"
 #include "Waiting.h"
 #include "WineLingxi.h"
 
@@ -46,9 +47,7 @@ TEST(Explanation, ADoubleClickStartsExplorerOnce) {
     // A press on the verdict area after it: once its message shows, the double click was taken
     // whole.
     const Picture clean = lingxi.Grab(Verdict);
-    lingxi.ClickCentreOf(Verdict);
-    ASSERT_TRUE(WaitUntil(
-        [&] { return NewPixelsNear(lingxi.Grab(Verdict), clean, Violet) >= MinimumInk; }));
+    ASSERT_TRUE(ShowHiddenMessage(lingxi, clean));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_EQ(lingxi.ExplorerCommandLines().size(), 1U);
 }
@@ -57,13 +56,12 @@ TEST(Explanation, ADoubleClickStartsExplorerOnce) {
 // longer: a press on the ask button right after the explanation shows its digits after that.
 TEST(StartedExplorer, ThatNeverBecomesReadyHoldsAPressUpForAboutASecond) {
     WineLingxi lingxi(WineLingxi::Options{.explorer = Explorer::NeverIdle});
-    const Picture boxes = lingxi.Grab({0, 0, 176, 80});
+    const Picture boxes = lingxi.Grab(BothBoxes);
     const auto pressed = std::chrono::steady_clock::now();
     lingxi.ClickCentreOf(Explanation);
     lingxi.ClickCentreOf(AskButton);
-    ASSERT_TRUE(WaitUntil([&] {
-        return !(lingxi.Grab({0, 0, 176, 80}) == boxes);
-    })) << "the ask button was never taken";
+    ASSERT_TRUE(WaitUntil([&] { return !(lingxi.Grab(BothBoxes) == boxes); }))
+        << "the ask button was never taken";
     const auto held = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - pressed);
     EXPECT_EQ(lingxi.ExplorerCommandLines().size(), 1U);

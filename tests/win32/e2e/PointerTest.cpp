@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "CursorFile.h"
+#include "DamagedProgram.h"
 #include "Pointing.h"
 #include "Waiting.h"
 #include "WineLingxi.h"
@@ -46,10 +47,9 @@ TEST(Pointer, OverTheButtonAndTheLabelsIsTheirCursorPicture) {
             [&](const PointerImage& now) { return LooksAlike(now, *expected); }, seen))
             << "expected " << Describe(expected) << ", seen " << Describe(seen);
     }
-    constexpr Rect TextBand{FirstBox.x + 10, 36, FirstBox.width - 20, 8};
     std::optional<PointerImage> seen;
     EXPECT_TRUE(PointAt(
-        lingxi, TextBand,
+        lingxi, FirstBoxTextBand,
         [&](const PointerImage& now) {
             return std::none_of(pictures.begin(), pictures.end(), [&](const PointerImage& picture) {
                 return LooksAlike(now, picture);
@@ -81,9 +81,7 @@ TEST(Pointer, OverControlsWhoseCursorsAreDamagedIsTheArrow) {
     for (const PointedControl& control : PointedControls) {
         const std::vector<unsigned char> image = FirstImageOf(control.cursorFile);
         ASSERT_FALSE(image.empty()) << control.cursorFile;
-        const auto found = std::search(program.begin(), program.end(), image.begin(), image.end());
-        ASSERT_NE(found, program.end()) << control.cursorFile << " is not stored whole";
-        std::fill(found, found + 16, 0xFF);
+        DamageEmbedded(program, image, 0, Bytes(16, 0xFF));
     }
     WineLingxi lingxi(WineLingxi::Options{.programBytes = std::move(program)});
 
@@ -92,14 +90,13 @@ TEST(Pointer, OverControlsWhoseCursorsAreDamagedIsTheArrow) {
     ASSERT_TRUE(PointAt(
         lingxi, {0, 90, 8, 8},
         [](const PointerImage& now) { return now.width > 1 && now.height > 1; }, arrow));
-    constexpr Rect TextBand{FirstBox.x + 10, 36, FirstBox.width - 20, 8};
     for (const PointedControl& control : PointedControls) {
         SCOPED_TRACE(control.name);
         // Over a box's text band first, so that the arrow afterwards is the control's.
         std::optional<PointerImage> seen;
         ASSERT_TRUE(PointAt(
-            lingxi, TextBand, [&](const PointerImage& now) { return !LooksAlike(now, *arrow); },
-            seen))
+            lingxi, FirstBoxTextBand,
+            [&](const PointerImage& now) { return !LooksAlike(now, *arrow); }, seen))
             << "the pointer over a box's text stayed the arrow";
         EXPECT_TRUE(PointAt(
             lingxi, control.place, [&](const PointerImage& now) { return LooksAlike(now, *arrow); },

@@ -2,6 +2,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include "HiddenMessage.h"
 #include "Readings.h"
 #include "Waiting.h"
 
@@ -41,20 +42,17 @@ INSTANTIATE_TEST_SUITE_P(Asking, Reading, testing::Values(AskBy::MouseClick, Ask
 // the focus stays on the button, where Space then asks.
 TEST(Keys, EnterAsksNothingAndLeavesTheFocusOnTheButton) {
     WineLingxi lingxi;
-    const Picture boxes = lingxi.Grab({0, 0, 176, 80});
+    const Picture boxes = lingxi.Grab(BothBoxes);
     const Picture clean = lingxi.Grab(Verdict);
     lingxi.X().PressKeys({XK_Return});
     lingxi.X().PressKeys({XK_Tab});
     lingxi.X().PressKeys({XK_Return});
     // The program takes input in order: once the hidden message shows, the keys were taken.
-    lingxi.ClickCentreOf(Verdict);
-    ASSERT_TRUE(WaitUntil(
-        [&] { return NewPixelsNear(lingxi.Grab(Verdict), clean, Violet) >= MinimumInk; }));
-    EXPECT_TRUE(lingxi.Grab({0, 0, 176, 80}) == boxes) << "Enter changed the boxes";
+    ASSERT_TRUE(ShowHiddenMessage(lingxi, clean));
+    EXPECT_TRUE(lingxi.Grab(BothBoxes) == boxes) << "Enter changed the boxes";
     lingxi.X().PressKeys({XK_space});
-    EXPECT_TRUE(WaitUntil([&] {
-        return !(lingxi.Grab({0, 0, 176, 80}) == boxes);
-    })) << "Space on the button asked nothing";
+    EXPECT_TRUE(WaitUntil([&] { return !(lingxi.Grab(BothBoxes) == boxes); }))
+        << "Space on the button asked nothing";
 }
 
 // Tab and Shift+Tab take the focus from a box to the ask button, the only Tab stop, where

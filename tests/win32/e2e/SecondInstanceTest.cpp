@@ -13,7 +13,7 @@ TEST(SecondInstance, OpensItsOwnWindowAndItsEndLeavesTheFirstWithItsFocus) {
     WineLingxi lingxi;
     // The first box takes the focus.
     lingxi.ClickAt(FirstBox.width / 2, 40);
-    const Picture boxes = lingxi.Grab({0, 0, 176, 80});
+    const Picture boxes = lingxi.Grab(BothBoxes);
 
     std::unique_ptr<ChildProcess> second = lingxi.StartAnother("second");
     WindowId secondWindow = 0;
@@ -37,9 +37,8 @@ TEST(SecondInstance, OpensItsOwnWindowAndItsEndLeavesTheFirstWithItsFocus) {
 
     // The box has the focus back: a digit typed now lands in it.
     lingxi.X().PressKeys({XK_5});
-    EXPECT_TRUE(WaitUntil([&] {
-        return !(lingxi.Grab({0, 0, 176, 80}) == boxes);
-    })) << "the typed digit went nowhere";
+    EXPECT_TRUE(WaitUntil([&] { return !(lingxi.Grab(BothBoxes) == boxes); }))
+        << "the typed digit went nowhere";
     EXPECT_EQ(lingxi.CopyTextOf(FirstBox), std::optional<std::string>("5"));
 }
 

@@ -7,10 +7,6 @@
 namespace lingxi::e2e {
 namespace {
 
-bool Inside(const Rect& area, int x, int y) {
-    return x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
-}
-
 struct Screen {
     int width;
     int height;
@@ -70,13 +66,12 @@ TEST(Window, OpensWithPlainBoxesOverThePictureTiledPixelForPixel) {
         DecodeJpegFile(std::filesystem::path(LINGXI_ASSET_DIR) / "background.jpg");
     ASSERT_TRUE(picture.has_value());
     ASSERT_EQ(picture->Width(), 263);
-    const Rect bothBoxes{0, 0, 176, 80};
     int compared = 0;
     int differing = 0;
     int stripDiffering = 0;
     for (int y = 0; y < shown.Height(); ++y) {
         for (int x = 0; x < shown.Width(); ++x) {
-            if (Inside(bothBoxes, x, y) || Inside(AskButton, x, y) || Inside(Explanation, x, y))
+            if (BothBoxes.Contains(x, y) || AskButton.Contains(x, y) || Explanation.Contains(x, y))
                 continue;
             const Rgb wanted = picture->At(x % picture->Width(), y % picture->Height());
             ++compared;
