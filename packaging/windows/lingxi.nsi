@@ -44,7 +44,7 @@ Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
 Icon "${ICON}"
 UninstallIcon "${ICON}"
-InstallDir "$PROGRAMFILES\${FOLDER_NAME}"
+; No InstallDir: the folder is chosen in .onInit, by the kind of install.
 ; Administrators are asked to elevate, for the install for all users; anyone else installs for
 ; themselves without being asked.
 RequestExecutionLevel highest
@@ -85,26 +85,25 @@ FunctionEnd
 !insertmacro LINGXI_WAIT_FOR_PROGRAM_TO_CLOSE "un."
 
 ; Sets up the install for all users or for the current user: the shell folders, the registry root
-; (SHCTX follows the shell context) and the default folder; a folder of an earlier install of the
-; same kind wins.
-Function UseAllUsers
-    SetShellVarContext all
-    StrCpy $INSTDIR "$PROGRAMFILES\${FOLDER_NAME}"
-    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+; (SHCTX follows the shell context) and the folder: an earlier install's of the same kind, else the
+; one /D= names, else the default.
+!macro LINGXI_CHOOSE_FOLDER root default
+    ReadRegStr $0 ${root} "${UNINSTALL_KEY}" "InstallLocation"
     ${If} $0 != ""
         StrCpy $INSTDIR $0
         StrCpy $Reinstall 1
+    ${ElseIf} $INSTDIR == ""
+        StrCpy $INSTDIR "${default}"
     ${EndIf}
+!macroend
+Function UseAllUsers
+    SetShellVarContext all
+    !insertmacro LINGXI_CHOOSE_FOLDER HKLM "$PROGRAMFILES\${FOLDER_NAME}"
 FunctionEnd
 Function UseCurrentUser
     SetShellVarContext current
     ; The user's own programs folder, as Windows names it for programs installed per user.
-    StrCpy $INSTDIR "$LOCALAPPDATA\Programs\${FOLDER_NAME}"
-    ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
-    ${If} $0 != ""
-        StrCpy $INSTDIR $0
-        StrCpy $Reinstall 1
-    ${EndIf}
+    !insertmacro LINGXI_CHOOSE_FOLDER HKCU "$LOCALAPPDATA\Programs\${FOLDER_NAME}"
 FunctionEnd
 
 Function SkipWhenInstalled
