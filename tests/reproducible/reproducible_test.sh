@@ -10,9 +10,10 @@ source_dir=$(realpath "$1") windows_build=$(realpath "$2") work=$(realpath -m "$
 jpeg=$windows_build/deps/prefix
 [[ -f $jpeg/lib/libjpeg.a ]] || { echo "no libjpeg-turbo for Windows in $jpeg" >&2; exit 1; }
 
-# The time of the commit: the dates inside the Debian package, given to cpack alone as the README
-# says; the builds themselves run without it, as scripts/build-windows.sh runs them (the linker
-# would take it for the executable's time and hide a build that writes its own).
+# The time of the commit, given to the Linux build and cpack as the README says: the dates of the
+# pictures compiled into the program and of the files in the package. The Windows build runs
+# without it, as scripts/build-windows.sh runs it (its linker would take it for the executable's
+# time and hide a build that writes its own).
 unset SOURCE_DATE_EPOCH
 commit_time=$(git -C "$source_dir" log -1 --format=%ct)
 rm -rf "$work"
@@ -35,7 +36,7 @@ build() {
     cmake --build "$copy/windows" --target lingxi_installer >/dev/null
     cmake -S "$copy/source" -B "$copy/linux" -DCMAKE_BUILD_TYPE=Release -DLINGXI_BUILD_TESTS=OFF \
         "${launchers[@]}" >/dev/null
-    cmake --build "$copy/linux" >/dev/null
+    SOURCE_DATE_EPOCH=$commit_time cmake --build "$copy/linux" >/dev/null
     (cd "$copy/linux" && SOURCE_DATE_EPOCH=$commit_time cpack -G DEB >/dev/null)
 }
 
