@@ -18,6 +18,7 @@
 #include "FontDescription.h"
 #include "GbkCodec.h"
 #include "IconReader.h"
+#include "MainWindowAccessible.h"
 #include "Messages.h"
 #include "PictureDecoder.h"
 #include "TransLabel.h"
@@ -63,6 +64,7 @@ void SetCursorFrom(QWidget& widget, std::span<const unsigned char> data) {
 
 MainWindow::MainWindow(std::span<const unsigned char> picture)
     : QWidget(nullptr, DialogFrameWithCloseButton), pictureData_(picture) {
+    RegisterMainWindowAccessible();
     setObjectName(QStringLiteral("窗口"));
     setWindowTitle(FromGbk(WindowTitleBytes));
     setFixedSize(ClientWidth, ClientHeight);

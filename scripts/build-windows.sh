@@ -22,17 +22,12 @@ launchers=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccac
 # Downloads Debian's libjpeg-turbo source package of this release into $deps/source and unpacks
 # it, Debian's patches applied; prints the unpacked folder.
 fetch_libjpeg_source() {
-    local apt=$deps/apt release
-    release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    local apt=$deps/apt
     rm -rf "$deps/source"
     mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/sources.list.d" \
         "$deps/source"
-    local keyring=/usr/share/keyrings/debian-archive-keyring.gpg
-    cat >"$apt/sources.list" <<EOF
-deb-src [signed-by=$keyring] http://deb.debian.org/debian $release main
-deb-src [signed-by=$keyring] http://deb.debian.org/debian $release-updates main
-deb-src [signed-by=$keyring] http://deb.debian.org/debian-security $release-security main
-EOF
+    # The source lines name the archive or mirror the machine's own apt sources name.
+    scripts/debian-source-list.sh --output "$apt/sources.list"
     local options=(
         -o Dir::Etc::SourceList="$apt/sources.list"
         -o Dir::Etc::SourceParts="$apt/sources.list.d"

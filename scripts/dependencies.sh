@@ -9,13 +9,13 @@ LINGXI_BUILD_PACKAGES=(
 )
 # What the tests need on top: GoogleTest, an X server, a window manager, input and screen tools,
 # a processor emulator for the picture generator, the tools that build the Debian package and
-# check what it holds, and clang with libFuzzer and the symbolizer for the fuzzing and sanitizer
-# runs.
+# check what it holds, git for the builds of one commit that must give the same bytes, and clang
+# with libFuzzer and the symbolizer for the fuzzing and sanitizer runs.
 LINGXI_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
     xvfb xfonts-base xauth openbox x11-utils x11-xserver-utils libx11-dev libxtst-dev libxfixes-dev
     libc-bin procps qemu-user
-    dpkg-dev binutils file desktop-file-utils appstream appstream-compose
+    dpkg-dev binutils file desktop-file-utils appstream appstream-compose git
     clang libclang-rt-14-dev llvm
 )
 

@@ -141,6 +141,14 @@ TEST_F(ScreenReaderTest, EveryControlIsNamedByItsMeaningOrTextInCreationOrder) {
     }
 }
 
+// AT-SPI shows Qt's Window role as a frame, which a screen reader announces by its name when the
+// window opens.
+TEST_F(ScreenReaderTest, TheWindowIsAFrameNamedByItsTitle) {
+    QAccessibleInterface& windowDescription = Describe(window);
+    EXPECT_EQ(windowDescription.role(), QAccessible::Window);
+    EXPECT_EQ(windowDescription.text(QAccessible::Name), QStringLiteral("问问灵犀V2.0"));
+}
+
 TEST_F(ScreenReaderTest, TheBoxesDigitsReadAsTheirValues) {
     QTest::mouseClick(&window.AskButton(), Qt::LeftButton);
     EXPECT_EQ(Describe(*window.InFavourBox().Field()).text(QAccessible::Value), "4");
