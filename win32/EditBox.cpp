@@ -33,7 +33,7 @@ int LineHeight(HWND window, HFONT font) {
 }  // namespace
 
 EditBox::EditBox(EditBoxSettings settings)
-    : settings_(std::move(settings)), font_(settings_.font) {}
+    : settings_(std::move(settings)), font_(settings_.font, scale_) {}
 
 bool EditBox::Create(HWND parent, const RECT& place) {
     DWORD style =
@@ -59,6 +59,18 @@ bool EditBox::Create(HWND parent, const RECT& place) {
     SendMessageW(window_, EM_SETSEL, 0, 0);
     SendMessageW(window_, EM_SCROLLCARET, 0, 0);
     return true;
+}
+
+void EditBox::Rescale(const RECT& place, Scale scale) {
+    if (window_ == nullptr) return;
+    scale_ = scale;
+    font_ = ControlFont(settings_.font, scale_);
+    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), FALSE);
+    lineHeight_ = LineHeight(window_, font_.Handle());
+    // The frame recalculated at the new size and line height: the band follows.
+    SetWindowPos(window_, nullptr, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOACTIVATE);
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE);
 }
 
 void EditBox::SetText(const Text& text) {
