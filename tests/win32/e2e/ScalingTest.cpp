@@ -16,57 +16,11 @@
 #include "JpegDecode.h"
 #include "ScaledLayout.h"
 #include "Waiting.h"
+#include "WindowReading.h"
 #include "WineLingxi.h"
 
 namespace lingxi::e2e {
 namespace {
-
-// What the stand-in beside the program reads of its window through the system.
-struct WindowAsSystemKnowsIt {
-    int dpi = 0;
-    int cursorSize = 0;
-    int clientWidth = 0;
-    int clientHeight = 0;
-    std::multimap<std::string, Rect> controls;  // by lower-case class name
-    std::string manifest;
-};
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-std::optional<WindowAsSystemKnowsIt> ReadWindow(WineLingxi& lingxi) {
-    const std::filesystem::path reader =
-        std::filesystem::path(LINGXI_WINDOWS_STANDINS) / "WindowReader.exe";
-    auto reading =
-        lingxi.StartBeside(reader, "reader", {lingxi.ProgramFolderOnWindows() + "\\lingxi.exe"});
-    const std::optional<Ending> ending = reading->AwaitEnd(PatientLimit);
-    if (!ending || !ending->exited || ending->code != 0) return std::nullopt;
-    std::ifstream output(lingxi.OutputOf("reader"));
-    WindowAsSystemKnowsIt window;
-    for (std::string line; std::getline(output, line);) {
-        std::istringstream words(line);
-        std::string word;
-        words >> word;
-        if (word == "dpi") words >> window.dpi;
-        if (word == "cursor") words >> window.cursorSize;
-        if (word == "client") words >> window.clientWidth >> window.clientHeight;
-        if (word == "control") {
-            std::string name;
-            Rect place;
-            words >> name >> place.x >> place.y >> place.width >> place.height;
-            window.controls.emplace(Lower(name), place);
-        }
-        if (word == "manifest") {
-            std::ostringstream rest;
-            rest << output.rdbuf();
-            window.manifest = rest.str();
-        }
-    }
-    return window;
-}
 
 // Every pixel of `area` exactly `colour`.
 bool Fills(const Picture& picture, const Rect& area, Rgb colour) {
