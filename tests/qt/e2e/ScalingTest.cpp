@@ -1,12 +1,17 @@
 // The Linux program at the toolkit's scale 1.5 and 2, held to the same client size and control
 // places as the Windows program at 144 and 192 DPI (tests/win32/e2e/ScalingTest.cpp): each length
-// of the window at scale one multiplied and rounded by the rule of ScaledLayout.h.
+// of the window at scale one multiplied and rounded by the rule of ScaledLayout.h. With
+// LINGXI_SCREENSHOT_150=<file> in the environment, the window at scale 1.5 with its frame is saved
+// there after a reading, for the README.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "RunningLingxi.h"
 #include "ScaledLayout.h"
+#include "Waiting.h"
 
 namespace lingxi::e2e {
 namespace {
@@ -58,6 +63,22 @@ TEST_P(Scaling, TheWindowIsTheWindowsProgramsAtTheSameScale) {
         EXPECT_FALSE(Holds(shown, {place.x, place.y + place.height, place.width, 1}, back))
             << factor;
     }
+
+    // A click at the middle of the scaled button asks: both boxes then show a digit.
+    const Rect button = ScaledRect(AskButton, dpi);
+    lingxi.ClickAt(button.x + button.width / 2, button.y + button.height / 2);
+    EXPECT_TRUE(WaitUntil([&] {
+        const Picture now = lingxi.GrabClient();
+        return !Fills(now, Inset(ScaledRect(FirstBox, dpi), edge), Green) &&
+               !Fills(now, Inset(ScaledRect(SecondBox, dpi), edge), Red);
+    })) << "a click on the button asked nothing";
+
+    const char* file = std::getenv("LINGXI_SCREENSHOT_150");
+    if (file == nullptr || dpi != 144) return;
+    lingxi.X().MovePointer(0, 0);
+    const std::optional<Rect> frame = lingxi.X().FrameOnScreen(lingxi.Window());
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_TRUE(lingxi.X().Grab(*frame).SaveAsPng(file)) << "cannot write " << file;
 }
 
 INSTANTIATE_TEST_SUITE_P(ToolkitScales, Scaling,

@@ -1,11 +1,14 @@
 // The Windows program on screens of 96, 120, 144 and 192 dots per inch, each in a Wine prefix of
 // its own with that resolution set: the resolution the program reads, its client area and
 // controls, the boxes, digits, texts, background and cursor all by the one rule of ScaledLayout.h.
+// With LINGXI_SCREENSHOT_150=<file> in the environment, the window at 144 DPI with its frame is
+// saved there after its readings, for the README.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -244,6 +247,13 @@ TEST_P(Scaling, TheWindowFollowsTheScreensResolution) {
         return seen && seen->width == cursorSize && seen->height == cursorSize;
     })) << (seen ? std::to_string(seen->width) + "x" + std::to_string(seen->height)
                  : std::string("no pointer"));
+
+    const char* file = std::getenv("LINGXI_SCREENSHOT_150");
+    if (file == nullptr || dpi != 144) return;
+    lingxi.X().MovePointer(0, 0);
+    const std::optional<Rect> frame = lingxi.X().FrameOnScreen(lingxi.Window());
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_TRUE(lingxi.X().Grab(*frame).SaveAsPng(file)) << "cannot write " << file;
 }
 
 // The height of the digit the first box shows after a reading by Space.
