@@ -15,6 +15,8 @@ namespace lingxi::e2e {
 struct WindowAsSystemKnowsIt {
     int dpi = 0;
     int cursorSize = 0;
+    int largeIconSize = 0;  // the system's icon sizes at the resolution
+    int smallIconSize = 0;
     int clientWidth = 0;
     int clientHeight = 0;
     std::multimap<std::string, Rect> controls;  // by lower-case class name

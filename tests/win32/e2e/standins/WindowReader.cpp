@@ -1,7 +1,8 @@
 // Prints what the window system knows of lingxi's main window, as a program beside it on the same
 // desktop reads it with the system's own functions: "dpi N" (the resolution the window is drawn
 // for), "cursor N" (the system's cursor size at that resolution), "face R G B" (the system's
-// face colour of buttons and dialogs), "client W H", a "control CLASS
+// face colour of buttons and dialogs), "icon-sizes L S" (the system's large and small icon sizes
+// at the resolution), "client W H", a "control CLASS
 // LEFT TOP WIDTH HEIGHT" line for each child window in its parent's client area, and "manifest"
 // followed by the application manifest of the executable named as the argument, read from its
 // resources. Exits 1 when there is no such window.
@@ -68,6 +69,7 @@ int wmain(int argumentCount, wchar_t** arguments) {
     std::printf("cursor %d\n", metricForDpi(SM_CXCURSOR, dpi));
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     std::printf("face %d %d %d\n", GetRValue(face), GetGValue(face), GetBValue(face));
+    std::printf("icon-sizes %d %d\n", metricForDpi(SM_CXICON, dpi), metricForDpi(SM_CXSMICON, dpi));
     RECT client{};
     GetClientRect(window, &client);
     std::printf("client %ld %ld\n", client.right, client.bottom);
