@@ -79,6 +79,9 @@ anonymous_growth=$(figure startup anonymous_kib_growth_first 1)
 anonymous_growth_floor=$(figure startup anonymous_kib_growth_first 2)
 windows_startup=$(figure windows windows_startup_ms 1)
 windows_startup_floor=$(figure windows windows_startup_ms 2)
+# The programs again at twice the size: Qt at scale 2, Wine at 192 DPI, measured in the same runs.
+startup_twice=$(figure startup startup_ms 4)
+windows_startup_twice=$(figure windows windows_startup_ms 3)
 windows_size=$(stat -c %s "$windows_build/lingxi.exe")
 decodes=$(awk '$1 == "picture_decodes" { print $2 }' "$work/repaint.out")
 repaints=$(awk '$1 == "picture_decodes" { print $4 }' "$work/repaint.out")
@@ -96,6 +99,9 @@ row "Start-up to first full frame, ms (median of $runs)" "$startup" "$startup_fl
     "$(verdict "$(ratio "$startup" "$startup_floor")" "<=" 1.10)"
 row "  the same against the text floor" "$startup" "$startup_text" \
     "$(ratio "$startup" "$startup_text")" "" ""
+row "Start-up at scale 2 against scale 1, ms" "$startup_twice" "$startup" \
+    "$(ratio "$startup_twice" "$startup")" "<= 1.2" \
+    "$(verdict "$(ratio "$startup_twice" "$startup")" "<=" 1.2)"
 row "Start-up instructions to first frame (callgrind)" "$count" "$count_floor" \
     "$(ratio "$count" "$count_floor")" "" ""
 row "  the same against the text floor" "$count" "$count_text" \
@@ -120,6 +126,9 @@ row "Own pages (RssAnon) growth over presses 1-$presses, KiB" "$anonymous_growth
 row "Windows: start-up to first full frame under Wine, ms" "$windows_startup" \
     "$windows_startup_floor" "$(ratio "$windows_startup" "$windows_startup_floor")" "<= 1.3" \
     "$(verdict "$(ratio "$windows_startup" "$windows_startup_floor")" "<=" 1.3)"
+row "Windows: start-up at 192 DPI against 96 DPI, ms" "$windows_startup_twice" \
+    "$windows_startup" "$(ratio "$windows_startup_twice" "$windows_startup")" "<= 1.2" \
+    "$(verdict "$(ratio "$windows_startup_twice" "$windows_startup")" "<=" 1.2)"
 row "Windows: lingxi.exe, bytes" "$windows_size" "-" "-" "<= 1048576" \
     "$(verdict "$windows_size" "<=" 1048576)"
 row "Picture decodes over $repaints full repaints" "$decodes" "-" "-" "1" \

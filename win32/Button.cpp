@@ -18,6 +18,15 @@ bool Button::Create(HWND parent, const RECT& place, const std::wstring& caption,
     return true;
 }
 
+void Button::Rescale(const RECT& place, Scale scale) {
+    if (window_ == nullptr) return;
+    font_ = ControlFont({}, scale);
+    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), FALSE);
+    SetWindowPos(window_, nullptr, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
 void Button::OnClickNotification() {
     if (onClicked) onClicked();
 }

@@ -21,6 +21,8 @@ class Button {
     // A hidden child of `parent` at `place`; false when the control cannot be made.
     bool Create(HWND parent, const RECT& place, const std::wstring& caption, bool tabStop);
     HWND Handle() const { return window_; }
+    // Moves the button to `place` with its font at the given resolution.
+    void Rescale(const RECT& place, Scale scale);
 
     // The button's click notification, which the parent hands on to the button.
     void OnClickNotification();

@@ -7,15 +7,21 @@
 
 #include "FontDescription.h"
 #include "GbkCodec.h"
+#include "ScreenResolution.h"
 
 namespace lingxi::win32 {
 
 namespace {
 
-LOGFONTW ToLogFont(const FontDescription& description) {
+HFONT DefaultFont() {
+    // A stock object: shared, never deleted.
+    return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+LOGFONTW ToLogFont(const FontDescription& description, Scale scale) {
     LOGFONTW font{};
-    font.lfHeight = description.height;
-    font.lfWidth = description.width;
+    font.lfHeight = scale.Of(description.height);
+    font.lfWidth = scale.Of(description.width);
     font.lfEscapement = description.escapement;
     font.lfOrientation = description.orientation;
     font.lfWeight = description.weight;
@@ -42,17 +48,26 @@ LOGFONTW ToLogFont(const FontDescription& description) {
 
 }  // namespace
 
-ControlFont::ControlFont(std::span<const unsigned char> block) {
+ControlFont::ControlFont(std::span<const unsigned char> block, Scale scale) {
     if (const std::optional<FontDescription> description = FontDescription::FromBlock(block)) {
-        const LOGFONTW font = ToLogFont(*description);
+        const LOGFONTW font = ToLogFont(*description, scale);
         made_.Reset(CreateFontIndirectW(&font));
+        return;
     }
+    // The stock font is made for the system's resolution; a window on a screen of another one
+    // gets a copy of it at that resolution's size.
+    const Scale system = ScreenResolution::OfSystem();
+    if (scale == system) return;
+    LOGFONTW font{};
+    if (GetObjectW(DefaultFont(), sizeof font, &font) != sizeof font) return;
+    font.lfHeight = scale.Of(MulDiv(font.lfHeight, Scale::BaseDpi, system.Dpi()));
+    font.lfWidth = scale.Of(MulDiv(font.lfWidth, Scale::BaseDpi, system.Dpi()));
+    made_.Reset(CreateFontIndirectW(&font));
 }
 
 HFONT ControlFont::Handle() const {
     if (made_) return made_.Get();
-    // A stock object: shared, never deleted.
-    return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    return DefaultFont();
 }
 
 }  // namespace lingxi::win32

@@ -1,5 +1,7 @@
 #include "EditBox.h"
 
+#include <uxtheme.h>
+
 #include <string>
 
 #include "GbkCodec.h"
@@ -33,7 +35,7 @@ int LineHeight(HWND window, HFONT font) {
 }  // namespace
 
 EditBox::EditBox(EditBoxSettings settings)
-    : settings_(std::move(settings)), font_(settings_.font) {}
+    : settings_(std::move(settings)), font_(settings_.font, scale_) {}
 
 bool EditBox::Create(HWND parent, const RECT& place) {
     DWORD style =
@@ -45,6 +47,8 @@ bool EditBox::Create(HWND parent, const RECT& place) {
         place.bottom - place.top, parent, nullptr,
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
     if (window_ == nullptr) return false;
+    // The box keeps its own look, sunken edge and coloured strips, under any visual style.
+    SetWindowTheme(window_, L"", L"");
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     original_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure)));
@@ -59,6 +63,18 @@ bool EditBox::Create(HWND parent, const RECT& place) {
     SendMessageW(window_, EM_SETSEL, 0, 0);
     SendMessageW(window_, EM_SCROLLCARET, 0, 0);
     return true;
+}
+
+void EditBox::Rescale(const RECT& place, Scale scale) {
+    if (window_ == nullptr) return;
+    scale_ = scale;
+    font_ = ControlFont(settings_.font, scale_);
+    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), FALSE);
+    lineHeight_ = LineHeight(window_, font_.Handle());
+    // The frame recalculated at the new size and line height: the band follows.
+    SetWindowPos(window_, nullptr, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOACTIVATE);
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE);
 }
 
 void EditBox::SetText(const Text& text) {
@@ -147,6 +163,18 @@ void EditBox::OnNcPaint(WPARAM region) {
         }
     }
     CallOriginal(WM_NCPAINT, region, 0);
+    // The strips once more over whatever the border's drawing put inside the edge, which the
+    // band spans from side to side: a visual style may paint the whole frame.
+    BorrowedDc dc(window_, BorrowedDc::Covering::WholeWindow);
+    if (dc.Dc() == nullptr) return;
+    RECT window{};
+    GetWindowRect(window_, &window);
+    const RECT band = TextBandInWindow();
+    const int edge = band.left;
+    const RECT above{band.left, edge, band.right, band.top};
+    const RECT below{band.left, band.bottom, band.right, window.bottom - window.top - edge};
+    FillRect(dc.Dc(), &above, background_.Get());
+    FillRect(dc.Dc(), &below, background_.Get());
 }
 
 LRESULT EditBox::OnNcHitTest(LPARAM lParam) {

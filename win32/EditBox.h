@@ -26,6 +26,8 @@ class EditBox final : public DigitBox {
     // A hidden child of `parent` at `place`; false when the control cannot be made.
     bool Create(HWND parent, const RECT& place);
     HWND Handle() const { return window_; }
+    // Moves the box to `place` with its font and text band at the given resolution.
+    void Rescale(const RECT& place, Scale scale);
 
     // Replaces the whole text, even with an equal one, and raises onChanged once.
     void SetText(const Text& text) override;
@@ -53,6 +55,7 @@ class EditBox final : public DigitBox {
     HWND window_ = nullptr;
     WNDPROC original_ = nullptr;
     OwnedBrush background_;
+    Scale scale_;
     ControlFont font_;
     int lineHeight_ = 0;
     bool writing_ = false;

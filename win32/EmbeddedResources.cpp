@@ -36,10 +36,11 @@ OwnedIcon LoadProgramIcon(HINSTANCE instance, int size) {
         LoadImageW(instance, L"" DEFAULT_ICON_NAME, IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
 }
 
-ControlCursor::ControlCursor(HINSTANCE instance, PointerPicture picture) {
-    // Size 0 without LR_DEFAULTSIZE: the picture at its stored size, not the system's.
+ControlCursor::ControlCursor(HINSTANCE instance, PointerPicture picture, int size) {
+    // Size 0 without LR_DEFAULTSIZE: the picture at its stored size, not the system's. Any other
+    // size takes the cursor file's image that suits it best, scaled by the system where needed.
     loaded_.Reset(static_cast<HCURSOR>(
-        LoadImageW(instance, CursorName(picture), IMAGE_CURSOR, 0, 0, LR_DEFAULTCOLOR)));
+        LoadImageW(instance, CursorName(picture), IMAGE_CURSOR, size, size, LR_DEFAULTCOLOR)));
 }
 
 HCURSOR ControlCursor::Handle() const {

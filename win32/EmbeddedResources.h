@@ -17,12 +17,15 @@ OwnedIcon LoadProgramIcon(HINSTANCE instance, int size);
 // Which control's pointer picture to load.
 enum class PointerPicture { Ask, Explanation, Verdict };
 
-// The mouse pointer of a control: its stored cursor at its own size with its own hotspot, or
-// the standard arrow when the stored cursor makes no cursor.
+// The mouse pointer of a control: its stored cursor with its own hotspot, at its own size or at
+// the given one, or the standard arrow when the stored cursor makes no cursor.
 class ControlCursor {
   public:
+    // The size the picture is stored at.
+    static constexpr int StoredSize = 0;
+
     ControlCursor() = default;
-    ControlCursor(HINSTANCE instance, PointerPicture picture);
+    ControlCursor(HINSTANCE instance, PointerPicture picture, int size = StoredSize);
 
     HCURSOR Handle() const;
     // Gives the loaded cursor back; the arrow remains.

@@ -2,8 +2,6 @@
 
 #include <cstddef>
 
-#include "JpegDecoder.h"
-
 namespace lingxi::win32 {
 
 namespace {
@@ -36,9 +34,16 @@ OwnedBitmap ToBitmap(const RgbRows& rows) {
 std::optional<JpegPicture> JpegPicture::Decode(std::span<const unsigned char> data) {
     const std::optional<RgbRows> rows = DecodeJpegRows(data);
     if (!rows) return std::nullopt;
-    OwnedBitmap bitmap = ToBitmap(*rows);
+    return FromRows(*rows);
+}
+
+std::optional<JpegPicture> JpegPicture::FromRows(const RgbRows& rows) {
+    if (rows.width <= 0 || rows.height <= 0 ||
+        rows.rgb.size() < std::size_t(rows.width) * std::size_t(rows.height) * 3)
+        return std::nullopt;
+    OwnedBitmap bitmap = ToBitmap(rows);
     if (!bitmap) return std::nullopt;
-    return JpegPicture(std::move(bitmap), rows->width, rows->height);
+    return JpegPicture(std::move(bitmap), rows.width, rows.height);
 }
 
 }  // namespace lingxi::win32

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "Handles.h"
+#include "JpegDecoder.h"
 
 namespace lingxi::win32 {
 
@@ -15,6 +16,8 @@ class JpegPicture {
   public:
     // Nothing when the data is not a whole, undamaged JPEG picture.
     static std::optional<JpegPicture> Decode(std::span<const unsigned char> data);
+    // The bitmap of rows decoded before; nothing when no bitmap can be made of them.
+    static std::optional<JpegPicture> FromRows(const RgbRows& rows);
 
     HBITMAP Bitmap() const { return bitmap_.Get(); }
     int Width() const { return width_; }

@@ -11,13 +11,7 @@ namespace lingxi::win32 {
 
 namespace {
 
-constexpr DWORD MainWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr LONG PushButtonTypeMask = 0x0F;
-
-RECT PlaceOf(std::size_t index) {
-    const ControlPlace& place = ControlLayout[index];
-    return RECT{place.left, place.top, place.left + place.width, place.top + place.height};
-}
 
 bool IsHeld(int key) {
     return GetKeyState(key) < 0;
@@ -66,19 +60,22 @@ bool MainWindow::Open() {
     const ScreenPlace place =
         CentredPlace(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     const std::wstring title = FromGbk(WindowTitleBytes);
-    CreateWindowExW(0, ClassName, title.c_str(), MainWindowStyle, place.left, place.top, OuterWidth,
+    CreateWindowExW(0, ClassName, title.c_str(), Style, place.left, place.top, OuterWidth,
                     OuterHeight, nullptr, nullptr, instance_, this);
     if (window_ == nullptr) return false;
 
+    // The window made on the primary screen tells its resolution; it is centred again at the
+    // size it has there.
+    scale_ = resolution_.OfWindow(window_);
+    const SIZE size = ScaledOuterSize();
+    const ScreenPlace scaledPlace = CentredPlace(GetSystemMetrics(SM_CXSCREEN),
+                                                 GetSystemMetrics(SM_CYSCREEN), size.cx, size.cy);
     RECT outer{};
     GetWindowRect(window_, &outer);
-    if (outer.right - outer.left != OuterWidth || outer.bottom - outer.top != OuterHeight)
-        SetWindowPos(window_, nullptr, outer.left, outer.top, OuterWidth, OuterHeight,
+    if (outer.right - outer.left != size.cx || outer.bottom - outer.top != size.cy ||
+        outer.left != scaledPlace.left || outer.top != scaledPlace.top)
+        SetWindowPos(window_, nullptr, scaledPlace.left, scaledPlace.top, size.cx, size.cy,
                      SWP_NOZORDER | SWP_NOACTIVATE);
-
-    icons_.LoadOnce(instance_);
-    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icons_.Large()));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icons_.Small()));
 
     if (!CreateControls()) {
         DestroyWindow(window_);
@@ -93,9 +90,9 @@ bool MainWindow::Open() {
         above = *it;
     }
 
-    askCursor_ = ControlCursor(instance_, PointerPicture::Ask);
-    explanationCursor_ = ControlCursor(instance_, PointerPicture::Explanation);
-    verdictCursor_ = ControlCursor(instance_, PointerPicture::Verdict);
+    // Fonts, cursors and icons at the window's resolution.
+    if (!scale_.IsBase()) LayOutControls();
+    LoadScaledPictures();
 
     for (HWND control : controls) ShowWindow(control, SW_SHOWNA);
     // From here on the window's end is the program's end.
@@ -250,6 +247,9 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_NCDESTROY:
             OnNcDestroy();
             break;
+        case ScreenResolution::ChangedMessage:
+            OnResolutionChanged(wParam, lParam);
+            return 0;
         default:
             break;
     }
@@ -260,20 +260,22 @@ void MainWindow::OnPaint() {
     PaintSession paint(window_);
     const RECT& box = paint.Area();
     if (IsRectEmpty(&box) || paint.Dc() == nullptr) return;
-    // Decoded once; a picture that does not decode is tried again at the next paint.
-    if (!picture_) picture_ = JpegPicture::Decode(BackgroundPictureData(instance_));
-    if (!picture_) {
+    // Decoded once and scaled once for the window's resolution; a picture that does not decode
+    // is tried again at the next paint.
+    const JpegPicture* picture = background_.At(BackgroundPictureData(instance_), scale_);
+    if (picture == nullptr) {
         FillRect(paint.Dc(), &box, GetSysColorBrush(COLOR_BTNFACE));
         return;
     }
     OwnedMemoryDc source(CreateCompatibleDC(paint.Dc()));
     if (!source) return;
-    SelectedObject selected(source.Get(), picture_->Bitmap());
+    SelectedObject selected(source.Get(), picture->Bitmap());
     RECT client{};
     GetClientRect(window_, &client);
-    const int width = picture_->Width();
-    const int height = picture_->Height();
-    // Tiled from the top-left corner; only the tiles that meet the area are drawn.
+    const int width = picture->Width();
+    const int height = picture->Height();
+    // Tiled from the top-left corner in the picture's scaled size; only the tiles that meet the
+    // area are drawn.
     for (int y = 0; y < client.bottom; y += height) {
         for (int x = 0; x < client.right; x += width) {
             const RECT tile{x, y, x + width, y + height};
@@ -335,7 +337,7 @@ void MainWindow::OnNcDestroy() {
     askCursor_.Release();
     explanationCursor_.Release();
     verdictCursor_.Release();
-    picture_.reset();
+    background_.Release();
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     window_ = nullptr;
     lastFocus_ = nullptr;

@@ -8,7 +8,8 @@
 #include "Button.h"
 #include "EditBox.h"
 #include "EmbeddedResources.h"
-#include "JpegPicture.h"
+#include "ScaledBackground.h"
+#include "ScreenResolution.h"
 #include "TransLabel.h"
 #include "WindowIcons.h"
 
@@ -21,6 +22,7 @@ namespace lingxi::win32 {
 class MainWindow {
   public:
     static constexpr const wchar_t* ClassName = L"LingxiMainWindow";
+    static constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     static WNDCLASSEXW ClassDescription(HINSTANCE instance);
 
     MainWindow(HINSTANCE instance, WindowIcons& icons);
@@ -57,6 +59,14 @@ class MainWindow {
     bool OnSetCursor(HWND under, UINT hitTest);
     void OnNcDestroy();
 
+    // At the window's resolution (MainWindowScale.cpp): the outer size, the controls' places
+    // and fonts, the cursors and the icons; a move to a screen of another resolution.
+    SIZE ScaledOuterSize() const;
+    RECT PlaceOf(std::size_t index) const;
+    void LayOutControls();
+    void LoadScaledPictures();
+    void OnResolutionChanged(WPARAM wParam, LPARAM lParam);
+
     std::array<HWND, 5> ControlHandles() const;
     // The next Tab stop after `from` in the Tab order, or the one before it: a visible,
     // enabled control with the tab-stop style. Every tab-order value is 0, so the order is the
@@ -77,7 +87,9 @@ class MainWindow {
     Button ask_;
     TransLabel explanation_;
     TransLabel verdict_;
-    std::optional<JpegPicture> picture_;
+    ScreenResolution resolution_;
+    Scale scale_;
+    ScaledBackground background_;
     ControlCursor askCursor_;
     ControlCursor explanationCursor_;
     ControlCursor verdictCursor_;

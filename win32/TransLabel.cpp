@@ -93,6 +93,14 @@ bool TransLabel::Create(HWND parent, const RECT& place) {
     return window_ != nullptr;
 }
 
+void TransLabel::Rescale(const RECT& place, Scale scale) {
+    if (window_ == nullptr) return;
+    scale_ = scale;
+    SetWindowPos(window_, nullptr, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
 void TransLabel::SetText(const Text& text) {
     settings_.text = Text::FromBytes(text.Bytes());
     SetWindowTextW(window_, FromGbk(settings_.text).c_str());
@@ -163,7 +171,7 @@ void TransLabel::OnPaint() {
     if (text.empty() || paint.Dc() == nullptr) return;
 
     // A font made for this paint goes with it.
-    const ControlFont font(settings_.font);
+    const ControlFont font(settings_.font, scale_);
     SelectedObject selected(paint.Dc(), font.Handle());
     SetBkMode(paint.Dc(), TRANSPARENT);
     const UINT format = LayoutFormat(settings_);
@@ -176,19 +184,21 @@ void TransLabel::OnPaint() {
         SetTextColor(paint.Dc(), colour);
         DrawTextW(paint.Dc(), text.c_str(), static_cast<int>(text.size()), &moved, format);
     };
+    // The effects' offsets are those of 96 DPI, scaled with the text.
+    const int step = scale_.Of(1);
     int textRight = 0;
     int textDown = 0;
     switch (static_cast<TextEffect>(settings_.effect)) {
         case TextEffect::Engraved:
-            draw(WhiteCopy, 1, 1);
+            draw(WhiteCopy, step, step);
             break;
         case TextEffect::Embossed:
             draw(WhiteCopy, 0, 0);
-            textRight = 1;
-            textDown = 1;
+            textRight = step;
+            textDown = step;
             break;
         case TextEffect::Shadow:
-            draw(BlackCopy, 2, 2);
+            draw(BlackCopy, scale_.Of(2), scale_.Of(2));
             break;
         default:
             break;

@@ -10,6 +10,7 @@
 #include "Colour.h"
 #include "ControlSettings.h"
 #include "Controls.h"
+#include "Scale.h"
 #include "Text.h"
 
 namespace lingxi::win32 {
@@ -30,6 +31,8 @@ class TransLabel final : public Label {
     // A hidden child of `parent` at `place`; false when the control cannot be made.
     bool Create(HWND parent, const RECT& place);
     HWND Handle() const { return window_; }
+    // Moves the label to `place` with its font and text effect at the given resolution.
+    void Rescale(const RECT& place, Scale scale);
 
     // A missing text is stored as the empty one.
     void SetText(const Text& text) override;
@@ -48,6 +51,7 @@ class TransLabel final : public Label {
     void RedrawOverBackground();
 
     TransLabelSettings settings_;
+    Scale scale_;
     HWND window_ = nullptr;
 };
 

@@ -4,16 +4,15 @@
 
 namespace lingxi::win32 {
 
-namespace {
-
-constexpr int LargeIconSize = 32;
-constexpr int SmallIconSize = 16;
-
-}  // namespace
-
-void WindowIcons::LoadOnce(HINSTANCE instance) {
-    if (!large_) large_ = LoadProgramIcon(instance, LargeIconSize);
-    if (!small_) small_ = LoadProgramIcon(instance, SmallIconSize);
+void WindowIcons::Load(HINSTANCE instance, int largeSize, int smallSize) {
+    if (!large_ || largeSize != largeSize_) {
+        large_ = LoadProgramIcon(instance, largeSize);
+        largeSize_ = largeSize;
+    }
+    if (!small_ || smallSize != smallSize_) {
+        small_ = LoadProgramIcon(instance, smallSize);
+        smallSize_ = smallSize;
+    }
 }
 
 }  // namespace lingxi::win32

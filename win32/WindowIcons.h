@@ -6,11 +6,12 @@
 
 namespace lingxi::win32 {
 
-// The main window's two icons, the program icon at 32 and at 16 pixels. Loaded the first time a
-// window needs them and kept until the program's end releases them.
+// The main window's two icons, the program icon at the large and the small icon size of the
+// window's resolution (32 and 16 pixels at 96 DPI). Loaded the first time a window needs them at
+// those sizes and kept until the program's end releases them.
 class WindowIcons {
   public:
-    void LoadOnce(HINSTANCE instance);
+    void Load(HINSTANCE instance, int largeSize, int smallSize);
     HICON Large() const { return large_.Get(); }
     HICON Small() const { return small_.Get(); }
     void Release() {
@@ -21,6 +22,8 @@ class WindowIcons {
   private:
     OwnedIcon large_;
     OwnedIcon small_;
+    int largeSize_ = 0;
+    int smallSize_ = 0;
 };
 
 }  // namespace lingxi::win32

@@ -1,9 +1,9 @@
 #pragma once
 
 // Recognising a program's final frame on the screen, shared by the start-up benchmarks. A stage
-// is the desktop the programs are started on: it has `ClientOf(program, window)`, the client
-// area of the program's window once it has its final size, and `X()`, the connection that reads
-// the screen.
+// is the desktop the programs are started on: it has `ClientOf(program, window, scale)`, the
+// client area of the program's window once it has its final size at that scale, and `X()`, the
+// connection that reads the screen.
 #include <chrono>
 #include <optional>
 #include <stdexcept>
@@ -18,23 +18,32 @@ namespace lingxi::bench {
 
 using Clock = std::chrono::steady_clock;
 
-// The client area of the program's window, and of the floors beside it.
+// The client area of the program's window, and of the floors beside it, at scale one.
 constexpr int ClientWidth = 268;
 constexpr int ClientHeight = 239;
 
-// The program's final frame: the empty digit boxes show green and red; the picture and the
-// texts bring many colours.
+// The program's final frame at the given scale: the empty digit boxes show green and red; the
+// picture and the texts bring many colours.
+inline bool LingxiLooksRightAt(const e2e::Picture& frame, int scale) {
+    return e2e::IsNear(frame.At(4 * scale, 40 * scale), e2e::Rgb{0, 255, 0}, 8) &&
+           e2e::IsNear(frame.At(92 * scale, 40 * scale), e2e::Rgb{255, 0, 0}, 8) &&
+           e2e::CountColours(frame) > 16;
+}
 inline bool LingxiLooksRight(const e2e::Picture& frame) {
-    return e2e::IsNear(frame.At(4, 40), e2e::Rgb{0, 255, 0}, 8) &&
-           e2e::IsNear(frame.At(92, 40), e2e::Rgb{255, 0, 0}, 8) && e2e::CountColours(frame) > 16;
+    return LingxiLooksRightAt(frame, 1);
+}
+inline bool LingxiAtTwiceLooksRight(const e2e::Picture& frame) {
+    return LingxiLooksRightAt(frame, 2);
 }
 
-// What one program is and how its final frame is recognised.
+// What one program is, the scale it is drawn at (the screen's resolution over 96 DPI, or the
+// toolkit's scale factor) and how its final frame is recognised.
 struct Contender {
     std::string name;
     std::string path;
     bool (*looksRight)(const e2e::Picture&);
     std::optional<e2e::Picture> finalFrame;
+    int scale = 1;
 };
 
 inline void Require(bool condition, const std::string& failure) {
@@ -63,7 +72,7 @@ void LearnFinalFrame(Stage& stage, Contender& contender) {
     std::optional<e2e::Picture> previous;
     auto unchangedSince = Clock::now();
     PollUntil(*program, contender.name, [&] {
-        const std::optional<e2e::Rect> client = stage.ClientOf(*program, window);
+        const std::optional<e2e::Rect> client = stage.ClientOf(*program, window, contender.scale);
         if (!client) return false;
         e2e::Picture now = stage.X().Grab(*client);
         const auto moment = Clock::now();
@@ -81,7 +90,7 @@ e2e::Rect AwaitFinalFrame(Stage& stage, e2e::ChildProcess& program, const Conten
     e2e::WindowId window = 0;
     e2e::Rect client;
     PollUntil(program, contender.name, [&] {
-        const std::optional<e2e::Rect> found = stage.ClientOf(program, window);
+        const std::optional<e2e::Rect> found = stage.ClientOf(program, window, contender.scale);
         if (!found) return false;
         client = *found;
         return stage.X().Grab(client) == *contender.finalFrame;

@@ -79,22 +79,26 @@ class Stage {
         if (!countFile.empty())
             command.insert(command.begin(),
                            {"valgrind", "--tool=callgrind", "--callgrind-out-file=" + countFile});
+        std::vector<std::string> scaled;
+        if (contender.scale != 1)
+            scaled.push_back("QT_SCALE_FACTOR=" + std::to_string(contender.scale));
         return std::make_unique<e2e::ChildProcess>(e2e::ChildProcess::Options{
             .arguments = command,
-            .environment = desktop.ProgramEnvironment(e2e::SystemSearchPath),
+            .environment = desktop.ProgramEnvironment(e2e::SystemSearchPath, scaled),
             .outputPath = (folder.Path() / (contender.name + ".out")).string(),
             .errorPath = (folder.Path() / (contender.name + ".err")).string(),
         });
     }
 
     // The client area of the program's window once it has the final size; nothing before.
-    std::optional<Rect> ClientOf(e2e::ChildProcess& program, e2e::WindowId& window) {
+    std::optional<Rect> ClientOf(e2e::ChildProcess& program, e2e::WindowId& window, int scale) {
         if (window == 0)
             for (e2e::WindowId candidate : x.Clients())
                 if (x.ProcessId(candidate) == program.Id()) window = candidate;
         if (window == 0) return std::nullopt;
         const std::optional<Rect> client = x.ClientOnScreen(window);
-        if (!client || client->width != ClientWidth || client->height != ClientHeight)
+        if (!client || client->width != scale * ClientWidth ||
+            client->height != scale * ClientHeight)
             return std::nullopt;
         return client;
     }
@@ -196,6 +200,8 @@ int Run(const Options& options) {
         {"lingxi", LINGXI_BINARY, LingxiLooksRight, std::nullopt},
         {"floor", LINGXI_FLOOR_BINARY, FloorLooksRight, std::nullopt},
         {"text_floor", LINGXI_TEXT_FLOOR_BINARY, TextFloorLooksRight, std::nullopt},
+        // The program again at the toolkit's scale 2, beside itself at scale 1.
+        {"lingxi_2x", LINGXI_BINARY, LingxiAtTwiceLooksRight, std::nullopt, 2},
     };
     for (Contender& contender : contenders) LearnFinalFrame(stage, contender);
 

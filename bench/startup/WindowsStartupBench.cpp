@@ -1,6 +1,7 @@
 // Starts the Windows program and the Win32 floor window under Wine on a virtual X server again
 // and again, in a Wine prefix made fresh for the run, and writes the median time of each from
-// the start of the Wine process to its first complete frame on the screen.
+// the start of the Wine process to its first complete frame on the screen. The program runs a
+// third time in a copy of the prefix set to 192 DPI, where it draws itself at twice the size.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -40,30 +41,40 @@ class Stage {
     Stage()
         : desktop(1024, 768, folder.Path()),
           x(desktop.DisplayName()),
-          wineFolder((folder.Path() / "wine").string()) {
+          wineFolder((folder.Path() / "wine").string()),
+          twiceFolder((folder.Path() / "wine-2x").string()) {
         e2e::ChildProcess maker(Options("prefix", {WineScript("make-prefix.sh"), wineFolder}));
         const std::optional<e2e::Ending> made =
             maker.AwaitEnd(std::chrono::duration_cast<std::chrono::milliseconds>(PrefixLimit));
         Require(made && made->exited && made->code == 0, "the Wine prefix was not made");
-        server = std::make_unique<e2e::ChildProcess>(
-            Options("wineserver", {WineScript("run-in-prefix.sh"), wineFolder, "wineserver",
-                                   "--foreground", "--persistent"}));
+        e2e::ChildProcess copier(
+            Options("prefix-2x", {WineScript("dpi-prefix.sh"), wineFolder, twiceFolder, "192"}));
+        const std::optional<e2e::Ending> copied =
+            copier.AwaitEnd(std::chrono::duration_cast<std::chrono::milliseconds>(PrefixLimit));
+        Require(copied && copied->exited && copied->code == 0,
+                "the Wine prefix at 192 DPI was not made");
+        for (const std::string& prefix : {wineFolder, twiceFolder})
+            servers.push_back(std::make_unique<e2e::ChildProcess>(
+                Options("wineserver", {WineScript("run-in-prefix.sh"), prefix, "wineserver",
+                                       "--foreground", "--persistent"})));
     }
 
     std::unique_ptr<e2e::ChildProcess> Start(const Contender& contender) {
+        const std::string& prefix = contender.scale == 2 ? twiceFolder : wineFolder;
         return std::make_unique<e2e::ChildProcess>(
-            Options(contender.name, {WineScript("run-in-prefix.sh"), wineFolder, "--display",
+            Options(contender.name, {WineScript("run-in-prefix.sh"), prefix, "--display",
                                      desktop.DisplayName(), "wine", contender.path}));
     }
 
     // The client area of the program's window once it has the final size; nothing before.
-    std::optional<Rect> ClientOf(e2e::ChildProcess& program, e2e::WindowId& window) {
+    std::optional<Rect> ClientOf(e2e::ChildProcess& program, e2e::WindowId& window, int scale) {
         if (window == 0)
             for (e2e::WindowId candidate : x.Clients())
                 if (x.ProcessId(candidate) == program.Id()) window = candidate;
         if (window == 0) return std::nullopt;
         const std::optional<Rect> client = x.ClientOnScreen(window);
-        if (!client || client->width != ClientWidth || client->height != ClientHeight)
+        if (!client || client->width != scale * ClientWidth ||
+            client->height != scale * ClientHeight)
             return std::nullopt;
         return client;
     }
@@ -88,7 +99,8 @@ class Stage {
     e2e::VirtualDesktop desktop;
     e2e::XConnection x;
     std::string wineFolder;
-    std::unique_ptr<e2e::ChildProcess> server;
+    std::string twiceFolder;
+    std::vector<std::unique_ptr<e2e::ChildProcess>> servers;
 };
 
 double MeasureStartup(Stage& stage, const Contender& contender) {
@@ -103,6 +115,7 @@ int Run(int runs) {
     std::vector<Contender> contenders = {
         {"lingxi", LINGXI_WINDOWS_BINARY, LingxiLooksRight, std::nullopt},
         {"floor", LINGXI_WINDOWS_FLOOR_BINARY, FloorLooksRight, std::nullopt},
+        {"lingxi_2x", LINGXI_WINDOWS_BINARY, LingxiAtTwiceLooksRight, std::nullopt, 2},
     };
     for (Contender& contender : contenders) LearnFinalFrame(stage, contender);
 

@@ -9,6 +9,7 @@
 #include "DamagedProgram.h"
 #include "Readings.h"
 #include "Waiting.h"
+#include "WindowReading.h"
 
 namespace lingxi::e2e {
 namespace {
@@ -27,8 +28,11 @@ TEST(DamagedPicture, ShowsTheFaceColourAndTheProgramStillReads) {
     WineLingxi lingxi(WineLingxi::Options{.programBytes = std::move(damaged)});
 
     const Picture shown = lingxi.GrabClient();
-    // The button is drawn in the face colour: a pixel inside its edges, away from its caption.
-    const Rgb face = shown.At(AskButton.x + 6, AskButton.y + 6);
+    // The face colour as the system gives it to a program beside this one: the button itself
+    // may be drawn in a visual style of other colours.
+    const std::optional<WindowAsSystemKnowsIt> system = ReadWindow(lingxi);
+    ASSERT_TRUE(system.has_value()) << "the stand-in found no window";
+    const Rgb face = system->face;
     int other = 0;
     for (int y = 0; y < shown.Height(); ++y)
         for (int x = 0; x < shown.Width(); ++x)

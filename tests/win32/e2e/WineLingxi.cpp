@@ -17,15 +17,44 @@ namespace {
 const std::filesystem::path WineRoot = LINGXI_WINE_ROOT;
 const std::filesystem::path WineScripts = LINGXI_WINE_SCRIPTS;
 
-}  // namespace
+// The folder of the prefix at the given resolution: the tests' own at 96 DPI, a copy beside it at
+// any other.
+std::filesystem::path WineRootAt(int dpi) {
+    if (dpi == 96) return WineRoot;
+    return WineRoot.string() + "-dpi" + std::to_string(dpi);
+}
 
-void EndWineSession() {
+void EndWineSessionIn(const std::filesystem::path& root) {
     ChildProcess ending(ChildProcess::Options{
-        .arguments = {(WineScripts / "run-in-prefix.sh").string(), WineRoot.string(), "wineserver",
+        .arguments = {(WineScripts / "run-in-prefix.sh").string(), root.string(), "wineserver",
                       "-k"},
         .environment = {"PATH=/usr/local/bin:/usr/bin:/bin"},
     });
     ending.AwaitEnd(std::chrono::seconds(30));
+}
+
+std::unique_ptr<ChildProcess> StartUnderWineIn(const std::filesystem::path& root,
+                                               const std::filesystem::path& program,
+                                               const VirtualDesktop* desktop,
+                                               const std::filesystem::path& output,
+                                               const std::filesystem::path& errors,
+                                               const std::vector<std::string>& arguments) {
+    std::vector<std::string> command = {(WineScripts / "run-in-prefix.sh").string(), root.string()};
+    if (desktop != nullptr) command.insert(command.end(), {"--display", desktop->DisplayName()});
+    command.insert(command.end(), {"wine", program.string()});
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return std::make_unique<ChildProcess>(ChildProcess::Options{
+        .arguments = command,
+        .environment = {"PATH=/usr/local/bin:/usr/bin:/bin"},
+        .outputPath = output.string(),
+        .errorPath = errors.string(),
+    });
+}
+
+}  // namespace
+
+void EndWineSession() {
+    EndWineSessionIn(WineRoot);
 }
 
 namespace {
@@ -43,17 +72,7 @@ std::unique_ptr<ChildProcess> StartUnderWine(const std::filesystem::path& progra
                                              const std::filesystem::path& output,
                                              const std::filesystem::path& errors,
                                              const std::vector<std::string>& arguments) {
-    std::vector<std::string> command = {(WineScripts / "run-in-prefix.sh").string(),
-                                        WineRoot.string()};
-    if (desktop != nullptr) command.insert(command.end(), {"--display", desktop->DisplayName()});
-    command.insert(command.end(), {"wine", program.string()});
-    command.insert(command.end(), arguments.begin(), arguments.end());
-    return std::make_unique<ChildProcess>(ChildProcess::Options{
-        .arguments = command,
-        .environment = {"PATH=/usr/local/bin:/usr/bin:/bin"},
-        .outputPath = output.string(),
-        .errorPath = errors.string(),
-    });
+    return StartUnderWineIn(WineRoot, program, desktop, output, errors, arguments);
 }
 
 std::vector<unsigned char> ProgramBytes() {
@@ -62,12 +81,13 @@ std::vector<unsigned char> ProgramBytes() {
 }
 
 WineLingxi::WineLingxi(const Options& options)
-    : folder(std::make_unique<TemporaryFolder>()),
+    : wineRoot(WineRootAt(options.dpi)),
+      folder(std::make_unique<TemporaryFolder>()),
       desktop(std::make_unique<VirtualDesktop>(options.screenWidth, options.screenHeight,
                                                folder->Path())),
       x(std::make_unique<XConnection>(desktop->DisplayName())),
       programFolder(folder->Path() / "program") {
-    EndWineSession();
+    EndWineSessionIn(wineRoot);
     std::filesystem::create_directories(programFolder);
     const std::filesystem::path exe = programFolder / "lingxi.exe";
     if (options.programBytes) {
@@ -81,8 +101,8 @@ WineLingxi::WineLingxi(const Options& options)
         std::filesystem::copy_file(StandInFor(options.explorer), programFolder / "explorer.exe");
 
     // Started from another folder than its own: the program moves there itself.
-    program = StartUnderWine(exe, desktop.get(), folder->Path() / "lingxi.out",
-                             folder->Path() / "lingxi.err");
+    program = StartUnderWineIn(wineRoot, exe, desktop.get(), folder->Path() / "lingxi.out",
+                               folder->Path() / "lingxi.err", {});
 
     window = AwaitWindowTitled(*x, *program, WindowTitle, folder->Path() / "lingxi.err");
     client = AwaitFirstPaint(*x, window, std::chrono::milliseconds(500));
@@ -90,7 +110,7 @@ WineLingxi::WineLingxi(const Options& options)
 
 WineLingxi::~WineLingxi() {
     program.reset();
-    EndWineSession();
+    EndWineSessionIn(wineRoot);
 }
 
 void WineLingxi::ClickAt(int clientX, int clientY) {
@@ -141,8 +161,19 @@ std::string WineLingxi::ProgramFolderOnWindows() const {
 }
 
 std::unique_ptr<ChildProcess> WineLingxi::StartAnother(const std::string& name) {
-    return StartUnderWine(programFolder / "lingxi.exe", desktop.get(),
-                          folder->Path() / (name + ".out"), folder->Path() / (name + ".err"));
+    return StartUnderWineIn(wineRoot, programFolder / "lingxi.exe", desktop.get(),
+                            folder->Path() / (name + ".out"), folder->Path() / (name + ".err"), {});
+}
+
+std::unique_ptr<ChildProcess> WineLingxi::StartBeside(const std::filesystem::path& other,
+                                                      const std::string& name,
+                                                      const std::vector<std::string>& arguments) {
+    return StartUnderWineIn(wineRoot, other, desktop.get(), folder->Path() / (name + ".out"),
+                            folder->Path() / (name + ".err"), arguments);
+}
+
+std::filesystem::path WineLingxi::OutputOf(const std::string& name) const {
+    return folder->Path() / (name + ".out");
 }
 
 std::optional<int> WineLingxi::AwaitExitCode(std::chrono::milliseconds limit) {

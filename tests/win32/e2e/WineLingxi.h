@@ -38,6 +38,9 @@ class WineLingxi {
         Explorer explorer = Explorer::Recording;
         // Replaces the program's bytes before it runs, e.g. to damage its picture.
         std::optional<std::vector<unsigned char>> programBytes{};
+        // The screen's resolution in dots per inch: 96, or one of those the fixture made a
+        // prefix for (WineDpis).
+        int dpi = 96;
     };
 
     explicit WineLingxi(const Options& options);
@@ -67,10 +70,18 @@ class WineLingxi {
     // Starts the same program once more on the same desktop; its output goes to the test's
     // folder under the given name.
     std::unique_ptr<ChildProcess> StartAnother(const std::string& name);
+    // Starts another Windows program on the same desktop in the same prefix, beside the
+    // running one; its output goes to the test's folder under the given name.
+    std::unique_ptr<ChildProcess> StartBeside(const std::filesystem::path& other,
+                                              const std::string& name,
+                                              const std::vector<std::string>& arguments = {});
+    // Where the output of a program started under the given name goes.
+    std::filesystem::path OutputOf(const std::string& name) const;
     // The exit code once the program has ended within `limit`.
     std::optional<int> AwaitExitCode(std::chrono::milliseconds limit);
 
   private:
+    std::filesystem::path wineRoot;
     std::unique_ptr<TemporaryFolder> folder;
     std::unique_ptr<VirtualDesktop> desktop;
     std::unique_ptr<XConnection> x;
@@ -95,5 +106,9 @@ std::unique_ptr<ChildProcess> StartUnderWine(const std::filesystem::path& progra
 // Ends every program of the prefix's Wine session, so that the next test starts a session of
 // its own on its own display.
 void EndWineSession();
+
+// The resolutions other than 96 DPI the fixture made a prefix for, each a copy of the tests'
+// prefix with its resolution set (wine/dpi-prefix.sh).
+inline constexpr int WineDpis[] = {120, 144, 192};
 
 }  // namespace lingxi::e2e

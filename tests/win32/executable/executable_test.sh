@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the built lingxi.exe as a Windows user would receive it: a 32-bit x86 Windows program
-# (PE32, i386, the graphical subsystem) that needs no DLL but Windows' own, of at most 1 MiB,
-# with the program's icon at every size as its file icon, the pictures of its window and its name
-# and version for Explorer's properties.
+# (PE32, i386, the graphical subsystem) that needs no DLL but Windows' own and no function newer
+# than Windows 7, of at most 1 MiB, with the program's icon at every size as its file icon, the
+# pictures of its window, its name and version for Explorer's properties, and its application
+# manifest.
 #   executable_test.sh OBJDUMP LINGXI_EXE ASSETS_FOLDER
 set -uo pipefail
 objdump=$1 exe=$2 assets=$3
@@ -28,6 +29,37 @@ mapfile -t dlls < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
 for dll in "${dlls[@]}"; do
     lower=${dll,,}
     [[ $lower =~ $system_dlls ]] || fail "imports $dll, which Windows does not have"
+done
+
+# Functions of Windows 8 and later must be looked up at run time, or the program would not start
+# on Windows 7: none of them may stand in the import table.
+newer_than_7='^(GetDpiForWindow|GetDpiForSystem|GetDpiFromDpiAwarenessContext|GetSystemDpiForProcess|AdjustWindowRectExForDpi|GetSystemMetricsForDpi|SystemParametersInfoForDpi|EnableNonClientDpiScaling|SetProcessDpiAwarenessContext|SetThreadDpiAwarenessContext|GetThreadDpiAwarenessContext|GetWindowDpiAwarenessContext|GetAwarenessFromDpiAwarenessContext|AreDpiAwarenessContextsEqual|IsValidDpiAwarenessContext|GetDpiForMonitor|SetProcessDpiAwareness|GetProcessDpiAwareness|LogicalToPhysicalPointForPerMonitorDPI|PhysicalToLogicalPointForPerMonitorDPI|GetDpiForShellUIComponent|OpenThemeDataForDpi|GetSystemTimePreciseAsFileTime|CreateFile2|GetCurrentThreadStackLimits|SetThreadDescription|GetThreadDescription|WaitOnAddress|WakeByAddressSingle|WakeByAddressAll)$'
+# The hint/name table of each imported DLL: "<hint> <name>" rows under "vma:  Hint/Ord Member-Name".
+mapfile -t functions < <(awk '/^[[:space:]]*DLL Name:/ { inside = 1; next }
+    inside && /^[[:space:]]*$/ { inside = 0 }
+    inside && $1 ~ /^[0-9a-f]+$/ && NF >= 3 { print $NF }' <<<"$headers")
+((${#functions[@]} > 20)) || fail "the import table's functions could not be read"
+for function in "${functions[@]}"; do
+    [[ ! $function =~ $newer_than_7 ]] || fail "imports $function, which Windows 7 does not have"
+done
+
+# The manifest as the resource compiler reads it back: resource type 24 (RT_MANIFEST), id 1.
+windres=${objdump%objdump}windres
+manifest=$("$windres" -J coff -i "$exe" -O rc 2>/dev/null |
+    sed -n '/^1 24 /,/^END/p' | sed 's/""/"/g')
+[[ -n $manifest ]] || fail "no application manifest (type 24, id 1)"
+manifest_has() {
+    grep -qF -- "$1" <<<"$manifest" || fail "the manifest lacks $1"
+}
+manifest_has '<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">PerMonitorV2, PerMonitor</dpiAwareness>'
+manifest_has '<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true/pm</dpiAware>'
+manifest_has 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"'
+manifest_has 'publicKeyToken="6595b64144ccf1df"'
+manifest_has '<requestedExecutionLevel level="asInvoker"'
+# Windows 7, 8, 8.1 and 10 (10 stands for 11 too).
+for os in 35138b9a-5d96-4fbd-8e2d-a2440225f93a 4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38 \
+    1f676c76-80e1-4239-95bb-83d0f6d0da78 8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a; do
+    manifest_has "<supportedOS Id=\"{$os}\"/>"
 done
 
 size=$(stat -c %s "$exe")

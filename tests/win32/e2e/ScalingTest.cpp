@@ -1,0 +1,333 @@
+// The Windows program on screens of 96, 120, 144 and 192 dots per inch, each in a Wine prefix of
+// its own with that resolution set: the resolution the program reads, its client area and
+// controls, the boxes, digits, texts, background and cursor all by the one rule of ScaledLayout.h.
+// With LINGXI_SCREENSHOT_150=<file> in the environment, the window at 144 DPI with its frame is
+// saved there after its readings, for the README.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "JpegDecode.h"
+#include "ScaledLayout.h"
+#include "Waiting.h"
+#include "WindowReading.h"
+#include "WineLingxi.h"
+
+// After the tests' own headers: Xlib defines names such as None as macros.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace lingxi::e2e {
+namespace {
+
+// The widths of the icons the window carries for the window manager (_NET_WM_ICON: width,
+// height and the pixels of each in turn), read on a connection of the test's own.
+std::vector<int> IconWidthsOf(WineLingxi& lingxi) {
+    std::vector<int> widths;
+    std::ifstream environment("/proc/" + std::to_string(lingxi.Program().Id()) + "/environ");
+    std::string display;
+    for (std::string entry; std::getline(environment, entry, '\0');)
+        if (entry.starts_with("DISPLAY=")) display = entry.substr(8);
+    Display* connection = XOpenDisplay(display.c_str());
+    if (connection == nullptr) return widths;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(connection, lingxi.Window(),
+                           XInternAtom(connection, "_NET_WM_ICON", False), 0, 1 << 20, False,
+                           AnyPropertyType, &type, &format, &count, &left, &data) == Success &&
+        data != nullptr && format == 32) {
+        const auto* values = reinterpret_cast<const unsigned long*>(data);
+        for (unsigned long at = 0; at + 2 <= count;) {
+            const unsigned long width = values[at], height = values[at + 1];
+            widths.push_back(static_cast<int>(width));
+            at += 2 + width * height;
+        }
+    }
+    if (data != nullptr) XFree(data);
+    XCloseDisplay(connection);
+    return widths;
+}
+
+// Every pixel of `area` exactly `colour`.
+bool Fills(const Picture& picture, const Rect& area, Rgb colour) {
+    for (int y = area.y; y < area.y + area.height; ++y)
+        for (int x = area.x; x < area.x + area.width; ++x)
+            if (!(picture.At(x, y) == colour)) return false;
+    return true;
+}
+
+// The smallest rectangle of `area` holding every pixel near `ink`; nothing when there is none.
+std::optional<Rect> InkBounds(const Picture& picture, const Rect& area, Rgb ink, int tolerance) {
+    int left = area.x + area.width, top = area.y + area.height, right = -1, bottom = -1;
+    for (int y = area.y; y < area.y + area.height; ++y)
+        for (int x = area.x; x < area.x + area.width; ++x)
+            if (IsNear(picture.At(x, y), ink, tolerance)) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0) return std::nullopt;
+    return Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
+// The runs of rows of `area` that hold ink: pixels that differ from the background tiled from
+// `tile` by more than `tolerance` in some channel, the text and its engraved copy alike.
+std::vector<std::pair<int, int>> InkLines(const Picture& picture, const Rect& area,
+                                          const Picture& tile, int tolerance) {
+    std::vector<std::pair<int, int>> lines;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        bool inked = false;
+        for (int x = area.x; x < area.x + area.width && !inked; ++x)
+            inked =
+                !IsNear(picture.At(x, y), tile.At(x % tile.Width(), y % tile.Height()), tolerance);
+        if (!inked) continue;
+        if (!lines.empty() && lines.back().second == y - 1)
+            lines.back().second = y;
+        else
+            lines.emplace_back(y, y);
+    }
+    return lines;
+}
+
+// The picture resampled to the given size: bilinear between pixel centres, edges repeated.
+Picture Bilinear(const Picture& source, int width, int height) {
+    std::vector<Rgb> pixels;
+    pixels.reserve(static_cast<std::size_t>(width) * height);
+    const auto along = [](int i, int from, int to) {
+        const double at =
+            std::clamp((i + 0.5) * from / to - 0.5, 0.0, static_cast<double>(from - 1));
+        const int first = static_cast<int>(at);
+        return std::tuple{first, std::min(first + 1, from - 1), at - first};
+    };
+    for (int y = 0; y < height; ++y) {
+        const auto [top, bottom, down] = along(y, source.Height(), height);
+        for (int x = 0; x < width; ++x) {
+            const auto [left, right, across] = along(x, source.Width(), width);
+            const auto mix = [&](auto channel) {
+                const double upper = channel(source.At(left, top)) * (1 - across) +
+                                     channel(source.At(right, top)) * across;
+                const double lower = channel(source.At(left, bottom)) * (1 - across) +
+                                     channel(source.At(right, bottom)) * across;
+                return static_cast<std::uint8_t>(std::lround(upper * (1 - down) + lower * down));
+            };
+            pixels.push_back({mix([](Rgb p) { return p.red; }), mix([](Rgb p) { return p.green; }),
+                              mix([](Rgb p) { return p.blue; })});
+        }
+    }
+    return Picture(width, height, std::move(pixels));
+}
+
+// Each pixel repeated or dropped: the stretch a program that does not scale its picture
+// smoothly shows.
+Picture NearestNeighbour(const Picture& source, int width, int height) {
+    std::vector<Rgb> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(source.At(x * source.Width() / width, y * source.Height() / height));
+    return Picture(width, height, std::move(pixels));
+}
+
+// The largest difference of a channel between the screen's `area` and the tile picture laid
+// from the client's top-left corner.
+int LargestDifferenceFromTiles(const Picture& screen, const Rect& area, const Picture& tile) {
+    int largest = 0;
+    for (int y = area.y; y < area.y + area.height; ++y)
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            const Rgb a = screen.At(x, y);
+            const Rgb b = tile.At(x % tile.Width(), y % tile.Height());
+            largest = std::max({largest, std::abs(a.red - b.red), std::abs(a.green - b.green),
+                                std::abs(a.blue - b.blue)});
+        }
+    return largest;
+}
+
+// Ink differs from the picture beneath by more than this.
+constexpr int InkTolerance = 60;
+// A smooth scaling of the same decode comes within this of the screen in every channel of every
+// pixel; a stretch by repeated pixels does not.
+constexpr int PictureTolerance = 4;
+
+class Scaling : public testing::TestWithParam<int> {};
+
+TEST_P(Scaling, TheWindowFollowsTheScreensResolution) {
+    const int dpi = GetParam();
+    WineLingxi lingxi(WineLingxi::Options{.dpi = dpi});
+    const int clientWidth = ScaledLength(BaseClientWidth, dpi);
+    const int clientHeight = ScaledLength(BaseClientHeight, dpi);
+
+    // The system's view: the program reads the prefix's resolution through its manifest, and its
+    // window and controls lie where the rule puts them.
+    const std::optional<WindowAsSystemKnowsIt> system = ReadWindow(lingxi);
+    ASSERT_TRUE(system.has_value()) << "the stand-in found no window";
+    EXPECT_NE(system->manifest.find("PerMonitorV2, PerMonitor"), std::string::npos)
+        << system->manifest;
+    EXPECT_EQ(system->dpi, dpi);
+    EXPECT_EQ(system->clientWidth, clientWidth);
+    EXPECT_EQ(system->clientHeight, clientHeight);
+    const std::multimap<std::string, Rect> expected = {
+        {"edit", ScaledRect(FirstBox, dpi)},
+        {"edit", ScaledRect(SecondBox, dpi)},
+        {"button", ScaledRect(AskButton, dpi)},
+        {"lingxitranslabel", ScaledRect(Explanation, dpi)},
+        {"lingxitranslabel", ScaledRect(Verdict, dpi)},
+    };
+    for (const auto& [name, place] : expected) {
+        const auto [first, last] = system->controls.equal_range(name);
+        EXPECT_TRUE(
+            std::any_of(first, last, [&](const auto& found) { return found.second == place; }))
+            << name << " at " << place.x << "," << place.y << " " << place.width << "x"
+            << place.height;
+    }
+    EXPECT_EQ(system->controls.size(), expected.size());
+    // The window's icons, as Wine hands them to the window manager, at the system's large and
+    // small icon sizes for the resolution: 32 and 16 at 96 DPI, more above it.
+    const std::vector<int> iconWidths = IconWidthsOf(lingxi);
+    EXPECT_NE(std::find(iconWidths.begin(), iconWidths.end(), system->largeIconSize),
+              iconWidths.end())
+        << "no large icon of " << system->largeIconSize;
+    EXPECT_NE(std::find(iconWidths.begin(), iconWidths.end(), system->smallIconSize),
+              iconWidths.end())
+        << "no small icon of " << system->smallIconSize;
+    EXPECT_GE(system->largeIconSize, dpi < 144 ? 32 : ScaledLength(32, dpi));
+    EXPECT_GE(system->smallIconSize, dpi < 144 ? 16 : ScaledLength(16, dpi));
+
+    // The screen's view.
+    ASSERT_EQ(lingxi.Client().width, clientWidth);
+    ASSERT_EQ(lingxi.Client().height, clientHeight);
+    const Picture clean = lingxi.GrabClient();
+
+    // The boxes' colours fill them inside their scaled edges.
+    const int edge = ScaledLength(2, dpi);
+    EXPECT_TRUE(Fills(clean, Inset(ScaledRect(FirstBox, dpi), edge), Green));
+    EXPECT_TRUE(Fills(clean, Inset(ScaledRect(SecondBox, dpi), edge), Red));
+
+    // The picture between the boxes and the explanation, and below the explanation where the
+    // verdict area is still empty, the strip along the right edge with them, is the test's own
+    // decode scaled smoothly and tiled in scaled units.
+    const std::optional<Picture> decoded =
+        DecodeJpegFile(std::filesystem::path(LINGXI_ASSET_DIR) / "background.jpg");
+    ASSERT_TRUE(decoded.has_value());
+    const int tileWidth = ScaledLength(PictureWidth, dpi);
+    const int tileHeight = ScaledLength(PictureHeight, dpi);
+    const Picture smoothTiles = Bilinear(*decoded, tileWidth, tileHeight);
+    const Picture stretchedTiles = NearestNeighbour(*decoded, tileWidth, tileHeight);
+    const int belowExplanation = ScaledLength(Verdict.y, dpi);
+    for (const Rect& pictureAlone :
+         {Rect{0, ScaledLength(80, dpi), clientWidth, ScaledLength(24, dpi)},
+          Rect{0, belowExplanation, clientWidth, clientHeight - belowExplanation}}) {
+        EXPECT_LE(LargestDifferenceFromTiles(clean, pictureAlone, smoothTiles), PictureTolerance)
+            << "rows " << pictureAlone.y << " to " << pictureAlone.y + pictureAlone.height;
+        // The tolerance tells a smooth picture from a stretched one.
+        if (dpi != BaseDpi) {
+            EXPECT_GT(LargestDifferenceFromTiles(clean, pictureAlone, stretchedTiles),
+                      PictureTolerance);
+        }
+    }
+
+    // The explanation whole: its three lines (the second wrapped, its two rows touching through
+    // the engraved copy), the third inside the label.
+    const Rect explanation = ScaledRect(Explanation, dpi);
+    const auto lines = InkLines(clean, explanation, smoothTiles, InkTolerance);
+    std::string runs;
+    for (const auto& [top, bottom] : lines)
+        runs += std::to_string(top) + "-" + std::to_string(bottom) + " ";
+    ASSERT_EQ(lines.size(), 3U) << "lines of the explanation: " << runs;
+    EXPECT_LT(lines.back().second, explanation.y + explanation.height - 1)
+        << "the third line reaches the label's bottom edge";
+
+    // A reading by Space, the button having the focus, and then by a click.
+    const Rect first = ScaledRect(FirstBox, dpi);
+    const Rect second = ScaledRect(SecondBox, dpi);
+    // Before it the boxes hold their colour and nothing else.
+    lingxi.X().PressKeys({XK_space});
+    Picture asked = clean;
+    EXPECT_TRUE(WaitUntil([&] {
+        asked = lingxi.GrabClient();
+        return !Fills(asked, Inset(first, edge), Green) && !Fills(asked, Inset(second, edge), Red);
+    })) << "Space asked nothing";
+    const Picture bySpace = asked;
+    bool changed = false;
+    for (int press = 0; press < 8 && !changed; ++press) {
+        lingxi.ClickCentreOf(ScaledRect(AskButton, dpi));
+        changed = WaitUntil([&] {
+            asked = lingxi.GrabClient();
+            return !(asked.Part(first) == bySpace.Part(first)) ||
+                   !(asked.Part(second) == bySpace.Part(second));
+        });
+    }
+    EXPECT_TRUE(changed) << "clicks on the button asked nothing";
+
+    // The verdict, when the digits call for one, whole inside its label.
+    const Rect verdict = ScaledRect(Verdict, dpi);
+    for (const Rgb ink : {Blue, Red}) {
+        if (NewPixelsNear(asked.Part(verdict), clean.Part(verdict), ink) < MinimumInk) continue;
+        const auto verdictLines = InkLines(asked, verdict, smoothTiles, InkTolerance);
+        ASSERT_FALSE(verdictLines.empty());
+        EXPECT_LT(verdictLines.back().second, verdict.y + verdict.height - 1)
+            << "the verdict's last line is cut";
+    }
+
+    // The cursor over the button at the system's cursor size for the resolution, which is 32
+    // pixels at 96 DPI and grows with it.
+    const int cursorSize = system->cursorSize;
+    EXPECT_GE(cursorSize, dpi < 144 ? 32 : ScaledLength(32, dpi));
+    std::optional<PointerImage> seen;
+    const Rect button = ScaledRect(AskButton, dpi);
+    lingxi.X().MovePointer(lingxi.Client().x + button.x + button.width / 2,
+                           lingxi.Client().y + button.y + button.height / 2);
+    EXPECT_TRUE(WaitUntil([&] {
+        seen = lingxi.X().PointerNow();
+        return seen && seen->width == cursorSize && seen->height == cursorSize;
+    })) << (seen ? std::to_string(seen->width) + "x" + std::to_string(seen->height)
+                 : std::string("no pointer"));
+
+    const char* file = std::getenv("LINGXI_SCREENSHOT_150");
+    if (file == nullptr || dpi != 144) return;
+    lingxi.X().MovePointer(0, 0);
+    const std::optional<Rect> frame = lingxi.X().FrameOnScreen(lingxi.Window());
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_TRUE(lingxi.X().Grab(*frame).SaveAsPng(file)) << "cannot write " << file;
+}
+
+// The height of the digit the first box shows after a reading by Space.
+std::optional<int> DigitHeightAt(int dpi) {
+    WineLingxi lingxi(WineLingxi::Options{.dpi = dpi});
+    const Rect box = Inset(ScaledRect(FirstBox, dpi), ScaledLength(2, dpi));
+    lingxi.X().PressKeys({XK_space});
+    std::optional<Rect> ink;
+    WaitUntil([&] {
+        ink = InkBounds(lingxi.GrabClient(), box, Red, 0);
+        return ink.has_value();
+    });
+    if (!ink) return std::nullopt;
+    return ink->height;
+}
+
+TEST(ScalingDigits, AtTwiceTheResolutionADigitIsTwiceAsTall) {
+    const std::optional<int> single = DigitHeightAt(BaseDpi);
+    const std::optional<int> twice = DigitHeightAt(2 * BaseDpi);
+    ASSERT_TRUE(single && twice) << "no digit shown";
+    // The two readings may show different digits, whose heights in the Song face differ by a
+    // pixel or two at 96 DPI.
+    EXPECT_NEAR(*twice, 2 * *single, 4) << "96 DPI: " << *single;
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, Scaling, testing::Values(96, 120, 144, 192),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "At" + std::to_string(info.param);
+                         });
+
+}  // namespace
+}  // namespace lingxi::e2e
