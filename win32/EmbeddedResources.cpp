@@ -1,19 +1,29 @@
 #include "EmbeddedResources.h"
 
 #include "ResourceNames.h"
+#include "Scale.h"
 
 namespace lingxi::win32 {
 
 namespace {
 
-const wchar_t* CursorName(PointerPicture picture) {
+// The cursor file drawn for the given art size (32, 48 or 64 pixels).
+const wchar_t* CursorName(PointerPicture picture, int artSize) {
+    const bool large = artSize >= 64;
+    const bool medium = artSize == 48;
     switch (picture) {
         case PointerPicture::Ask:
-            return L"" ASK_CURSOR_NAME;
+            return large    ? L"" ASK_CURSOR_64_NAME
+                   : medium ? L"" ASK_CURSOR_48_NAME
+                            : L"" ASK_CURSOR_NAME;
         case PointerPicture::Explanation:
-            return L"" EXPLANATION_CURSOR_NAME;
+            return large    ? L"" EXPLANATION_CURSOR_64_NAME
+                   : medium ? L"" EXPLANATION_CURSOR_48_NAME
+                            : L"" EXPLANATION_CURSOR_NAME;
         case PointerPicture::Verdict:
-            return L"" VERDICT_CURSOR_NAME;
+            return large    ? L"" VERDICT_CURSOR_64_NAME
+                   : medium ? L"" VERDICT_CURSOR_48_NAME
+                            : L"" VERDICT_CURSOR_NAME;
     }
     return L"" ASK_CURSOR_NAME;
 }
@@ -31,16 +41,20 @@ std::span<const unsigned char> BackgroundPictureData(HINSTANCE instance) {
     return {bytes, SizeofResource(instance, found)};
 }
 
-OwnedIcon LoadProgramIcon(HINSTANCE instance, int size) {
-    return OwnedIcon(static_cast<HICON>(
-        LoadImageW(instance, L"" DEFAULT_ICON_NAME, IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
+OwnedIcon LoadProgramIcon(HINSTANCE instance, ProgramIconArt art, int size) {
+    const wchar_t* name =
+        art == ProgramIconArt::Classic ? L"" DEFAULT_ICON_NAME : L"" APPLICATION_ICON_NAME;
+    return OwnedIcon(
+        static_cast<HICON>(LoadImageW(instance, name, IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
 }
 
 ControlCursor::ControlCursor(HINSTANCE instance, PointerPicture picture, int size) {
-    // Size 0 without LR_DEFAULTSIZE: the picture at its stored size, not the system's. Any other
-    // size takes the cursor file's image that suits it best, scaled by the system where needed.
-    loaded_.Reset(static_cast<HCURSOR>(
-        LoadImageW(instance, CursorName(picture), IMAGE_CURSOR, size, size, LR_DEFAULTCOLOR)));
+    // Size 0 without LR_DEFAULTSIZE: the 32-pixel picture at its stored size, not the system's.
+    // Any other size takes the art drawn for the nearest size at or above it, scaled by the
+    // system only where the system's size lies between the drawn ones.
+    const int artSize = size == StoredSize ? CursorArtSizes.front() : CursorArtSize(size);
+    loaded_.Reset(static_cast<HCURSOR>(LoadImageW(instance, CursorName(picture, artSize),
+                                                  IMAGE_CURSOR, size, size, LR_DEFAULTCOLOR)));
 }
 
 HCURSOR ControlCursor::Handle() const {

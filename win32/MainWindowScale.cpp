@@ -33,8 +33,8 @@ void MainWindow::LoadScaledPictures() {
     explanationCursor_ = ControlCursor(instance_, PointerPicture::Explanation, cursorSize);
     verdictCursor_ = ControlCursor(instance_, PointerPicture::Verdict, cursorSize);
 
-    icons_.Load(instance_, resolution_.Metric(SM_CXICON, scale_),
-                resolution_.Metric(SM_CXSMICON, scale_));
+    icons_.Load(instance_, scale_.IsBase() ? ProgramIconArt::Classic : ProgramIconArt::EverySize,
+                resolution_.Metric(SM_CXICON, scale_), resolution_.Metric(SM_CXSMICON, scale_));
     SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icons_.Large()));
     SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icons_.Small()));
 }

@@ -2,16 +2,18 @@
 
 #include <windows.h>
 
+#include "EmbeddedResources.h"
 #include "Handles.h"
 
 namespace lingxi::win32 {
 
 // The main window's two icons, the program icon at the large and the small icon size of the
-// window's resolution (32 and 16 pixels at 96 DPI). Loaded the first time a window needs them at
-// those sizes and kept until the program's end releases them.
+// window's resolution (32 and 16 pixels of the classic icon at 96 DPI, the icon set elsewhere).
+// Loaded the first time a window needs them at those sizes and kept until the program's end
+// releases them.
 class WindowIcons {
   public:
-    void Load(HINSTANCE instance, int largeSize, int smallSize);
+    void Load(HINSTANCE instance, ProgramIconArt art, int largeSize, int smallSize);
     HICON Large() const { return large_.Get(); }
     HICON Small() const { return small_.Get(); }
     void Release() {
@@ -22,6 +24,7 @@ class WindowIcons {
   private:
     OwnedIcon large_;
     OwnedIcon small_;
+    ProgramIconArt art_ = ProgramIconArt::Classic;
     int largeSize_ = 0;
     int smallSize_ = 0;
 };
