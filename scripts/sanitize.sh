@@ -9,7 +9,7 @@ build=build/sanitize
 reports=$PWD/$build/reports
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINGXI_WERROR=ON \
-    -DLINGXI_SANITIZE=ON >/dev/null
+    -DLINGXI_SANITIZE=ON -DLINGXI_BUILD_BENCHMARKS=OFF >/dev/null
 nice cmake --build "$build" --parallel "$(nproc)" >/dev/null
 
 rm -rf "$reports"
