@@ -31,12 +31,14 @@ build=build/test
 windows_build=$PWD/build/windows
 
 # Configures and builds everything, tests and benchmarks included, in the given build type,
-# warnings as errors.
+# warnings as errors. Line tables are all the debugging information a test run uses (the file and
+# line of a frame in a report); the full information costs a third more compile time.
 build_all() {
     local folder=$1 type=$2
     shift 2
     cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE="$type" -DLINGXI_WERROR=ON \
-        "$@" >/dev/null
+        -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "$@" >/dev/null
     cmake --build "$folder" --parallel "$jobs"
 }
 
