@@ -31,6 +31,8 @@ constexpr long StartAllowance = 2000;
 // few starts of a program that becomes ready at once, one comes back before the wait runs out
 // unless the starter always waits it out.
 constexpr int QuickStartTries = 5;
+// Polls of 50 ms for what a started stand-in writes: 15 s, long enough for a loaded machine.
+constexpr int PatientPolls = 300;
 
 // A handle the test opened, closed when it goes.
 struct HandleCloser {
@@ -137,7 +139,7 @@ TEST_F(WindowsStartProgramTest, PassesTheWholeCommandLine) {
     // The wait ended with the program's end, not with its limit.
     EXPECT_LT(took, ReadyWait);
     // The stand-in may still be writing when the wait for its readiness ends.
-    for (int i = 0; i < 100 && ReadFile(record) != line; ++i) Sleep(50);
+    for (int i = 0; i < PatientPolls && ReadFile(record) != line; ++i) Sleep(50);
     EXPECT_EQ(ReadFile(record), line);
 }
 
@@ -145,7 +147,7 @@ TEST_F(WindowsStartProgramTest, WaitsUntilTheProgramIsReadyNotUntilItEndsAndKeep
     const auto [took, started] = QuickestStart(std::string(StandIn) + " idle");
     EXPECT_TRUE(started);
     EXPECT_LT(took, ReadyWait);
-    for (int i = 0; i < 100 && ReadFile(record).empty(); ++i) Sleep(50);
+    for (int i = 0; i < PatientPolls && ReadFile(record).empty(); ++i) Sleep(50);
     const OwnedHandle process = OpenStandIn();
     ASSERT_NE(process, nullptr) << "the stand-in did not start";
     EXPECT_EQ(WaitForSingleObject(process.get(), 0), static_cast<DWORD>(WAIT_TIMEOUT))
