@@ -1,31 +1,96 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors, and runs every test; cross-builds the
-# Windows program and runs its tests under Wine; builds everything
-# once more as a packager would (Release, where the optimiser finds other warnings); then fuzzes
-# the readers of outside bytes briefly and runs the whole suite again with the sanitizers.
+# Installs what is missing and runs the named stages of the tests, every one of them even when an
+# earlier one fails, and ends with one line a stage and the count of stages passed and failed:
+#   ./test.sh                          # every stage
+#   ./test.sh linux windows            # only these, in the order given
+# The stages:
+#   linux     builds with warnings as errors and runs every test of the Linux program
+#   windows   cross-builds the Windows program and runs its tests under Wine
+#   release   builds everything once more as a packager would (Release, where the optimiser
+#             finds other warnings)
+#   fuzz      fuzzes the readers of outside bytes briefly
+#   sanitize  runs the whole suite again built with the sanitizers
+# Every build compiles through ccache (CMakeLists.txt), so a run with nothing changed compiles
+# nothing again.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/dependencies.sh
+
+all_stages=(linux windows release fuzz sanitize)
+stages=("$@")
+((${#stages[@]} > 0)) || stages=("${all_stages[@]}")
+for stage in "${stages[@]}"; do
+    [[ " ${all_stages[*]} " == *" $stage "* ]] ||
+        { echo "No stage \"$stage\"; the stages are: ${all_stages[*]}" >&2; exit 2; }
+done
+
 lingxi_install_missing "${LINGXI_BUILD_PACKAGES[@]}" "${LINGXI_TEST_PACKAGES[@]}"
 
-# Builds everything, tests and benchmarks included, in the given build type, warnings as errors.
+jobs=$(nproc)
+build=build/test
+windows_build=$PWD/build/windows
+
+# Configures and builds everything, tests and benchmarks included, in the given build type,
+# warnings as errors. Line tables are all the debugging information a test run uses (the file and
+# line of a frame in a report); the full information costs a third more compile time.
 build_all() {
-    local build=$1 type=$2
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE="$type" -DLINGXI_WERROR=ON >/dev/null
-    cmake --build "$build" --parallel "$(nproc)"
+    local folder=$1 type=$2
+    shift 2
+    cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE="$type" -DLINGXI_WERROR=ON \
+        -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "$@" >/dev/null
+    cmake --build "$folder" --parallel "$jobs"
 }
 
-build=build/test
-build_all "$build" RelWithDebInfo
-(cd "$build" && ctest --output-on-failure --parallel "$(nproc)" --label-exclude windows)
+stage_linux() {
+    build_all "$build" RelWithDebInfo
+    cd "$build"
+    ctest --output-on-failure --parallel "$jobs" --label-exclude windows
+}
 
-# The Windows program, cross-built, and its tests under Wine, run from the same build.
-scripts/build-windows.sh build/windows
-cmake -S . -B "$build" -DLINGXI_WINDOWS_BUILD_DIR="$PWD/build/windows" >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
-(cd "$build" && ctest --output-on-failure --parallel "$(nproc)" --label-regex windows)
+# The Windows program, cross-built, and its tests under Wine, run from the Linux build: the
+# end-to-end harness and the Wine prefix are built and made there.
+stage_windows() {
+    scripts/build-windows.sh "$windows_build"
+    build_all "$build" RelWithDebInfo -DLINGXI_WINDOWS_BUILD_DIR="$windows_build"
+    cd "$build"
+    ctest --output-on-failure --parallel "$jobs" --label-regex windows
+}
 
-build_all build/release-check Release >/dev/null
+stage_release() {
+    build_all build/release-check Release >/dev/null
+}
 
-scripts/fuzz.sh 10
-scripts/sanitize.sh
+stage_fuzz() {
+    scripts/fuzz.sh 10
+}
+
+stage_sanitize() {
+    scripts/sanitize.sh
+}
+
+results=()
+passed=0 failed=0
+for stage in "${stages[@]}"; do
+    echo "=== $stage"
+    started=$SECONDS
+    # A subshell of its own, outside any condition, so that the first failing command ends the
+    # stage and nothing else.
+    set +e
+    (set -e; "stage_$stage")
+    status=$?
+    set -e
+    took=$((SECONDS - started))
+    if ((status == 0)); then
+        passed=$((passed + 1))
+        results+=("$(printf '%-9s passed %5d s' "$stage" "$took")")
+    else
+        failed=$((failed + 1))
+        results+=("$(printf '%-9s failed %5d s' "$stage" "$took")")
+    fi
+done
+
+echo "==="
+printf '%s\n' "${results[@]}"
+echo "$passed passed, $failed failed"
+((failed == 0))

@@ -65,6 +65,5 @@ build_libjpeg
 
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
     -DLINGXI_WERROR=ON -DCMAKE_PREFIX_PATH="$prefix" \
-    -DJPEG_INCLUDE_DIR="$prefix/include" -DJPEG_LIBRARY="$prefix/lib/libjpeg.a" \
-    "${launchers[@]}" >/dev/null
+    -DJPEG_INCLUDE_DIR="$prefix/include" -DJPEG_LIBRARY="$prefix/lib/libjpeg.a" >/dev/null
 cmake --build "$build" --parallel "$jobs"

@@ -1,8 +1,8 @@
 # Installs the Debian packages that are missing from the given list; sourced by run.sh and test.sh.
 
-# What building and running the program needs.
+# What building and running the program needs; ccache makes every build after the first quick.
 LINGXI_BUILD_PACKAGES=(
-    g++ cmake make pkgconf
+    g++ cmake make pkgconf ccache
     qt6-base-dev libgl-dev
     libjpeg62-turbo-dev
     fonts-arphic-uming

@@ -8,8 +8,12 @@ cd "$(dirname "$0")/.."
 build=build/sanitize
 reports=$PWD/$build/reports
 
+# Line tables give every frame of a report its file and line; the full debugging information
+# costs a third more compile time.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINGXI_WERROR=ON \
-    -DLINGXI_SANITIZE=ON >/dev/null
+    -DLINGXI_SANITIZE=ON -DLINGXI_BUILD_BENCHMARKS=OFF \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
 nice cmake --build "$build" --parallel "$(nproc)" >/dev/null
 
 rm -rf "$reports"

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "ProgramWindow.h"
 #include "Waiting.h"
 
 namespace lingxi::e2e {
@@ -36,13 +37,58 @@ WindowId AwaitWindowTitled(XConnection& x, ChildProcess& program, const std::str
     return window;
 }
 
-Rect AwaitFirstPaint(XConnection& x, WindowId window, std::chrono::milliseconds calm) {
+namespace {
+
+// Waits until `window` is shown, active and framed; its client area on the screen.
+Rect AwaitShown(XConnection& x, WindowId window) {
     const bool shown = WaitUntil([&] {
         return x.IsShown(window) && x.ActiveWindow() == window &&
                x.FrameOnScreen(window).has_value();
     });
     if (!shown) throw std::runtime_error("the window was not shown and activated");
-    const Rect client = *x.ClientOnScreen(window);
+    return *x.ClientOnScreen(window);
+}
+
+}  // namespace
+
+bool ShowsBothBoxesInTheirColours(const Picture& client, int scale) {
+    // Inside the boxes' sunken edges of 2 pixels, at the scale drawn.
+    const int edge = 2 * scale;
+    const struct {
+        Rect box;
+        Rgb colour;
+    } boxes[] = {{FirstBox, Green}, {SecondBox, Red}};
+    for (const auto& [box, colour] : boxes) {
+        const Rect inside{box.x * scale + edge, box.y * scale + edge, box.width * scale - 2 * edge,
+                          box.height * scale - 2 * edge};
+        if (inside.x + inside.width > client.Width() || inside.y + inside.height > client.Height())
+            return false;
+        for (int y = inside.y; y < inside.y + inside.height; ++y)
+            for (int x = inside.x; x < inside.x + inside.width; ++x)
+                if (!(client.At(x, y) == colour)) return false;
+    }
+    return true;
+}
+
+Rect AwaitFirstPaint(XConnection& x, WindowId window,
+                     const std::function<bool(const Picture&)>& painted) {
+    const Rect client = AwaitShown(x, window);
+    std::optional<Picture> previous;
+    const bool done = WaitUntil(
+        [&] {
+            Picture now = x.Grab(client);
+            const bool same = previous && *previous == now;
+            previous.reset();
+            if (painted(now)) previous = std::move(now);
+            return same && previous.has_value();
+        },
+        StartLimit);
+    if (!done) throw std::runtime_error("the window never showed its first paint");
+    return client;
+}
+
+Rect AwaitFirstPaint(XConnection& x, WindowId window, std::chrono::milliseconds calm) {
+    const Rect client = AwaitShown(x, window);
     std::optional<Picture> previous;
     auto unchangedSince = std::chrono::steady_clock::now();
     const bool settled = WaitUntil([&] {

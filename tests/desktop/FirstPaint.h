@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "ChildProcess.h"
@@ -16,9 +17,18 @@ namespace lingxi::e2e {
 WindowId AwaitWindowTitled(XConnection& x, ChildProcess& program, const std::string& title,
                            const std::filesystem::path& errorFile);
 
-// Waits until `window` is shown, active and framed, and then until its first paint is done:
-// its client area shows more than one colour and stays the same for `calm`. The client area
-// on the screen; throws std::runtime_error when either wait runs out.
+// Whether the client area of either program, drawn `scale` times larger, shows what its first
+// paint draws before anything else happens: the insides of both boxes wholly in their colours.
+bool ShowsBothBoxesInTheirColours(const Picture& client, int scale = 1);
+
+// Waits until `window` is shown, active and framed, and then until its first paint is done: its
+// client area shows what `painted` looks for, the same in two looks in a row, for at most
+// StartLimit. The client area on the screen; throws std::runtime_error when either wait runs out.
+Rect AwaitFirstPaint(XConnection& x, WindowId window,
+                     const std::function<bool(const Picture&)>& painted);
+
+// As above, for a harness that knows no sign of its program's first paint: until the client
+// area shows more than one colour and stays the same for `calm`.
 Rect AwaitFirstPaint(XConnection& x, WindowId window, std::chrono::milliseconds calm);
 
 }  // namespace lingxi::e2e

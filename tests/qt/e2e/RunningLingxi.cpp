@@ -51,7 +51,9 @@ RunningLingxi::RunningLingxi(const Options& options)
     });
 
     window = AwaitWindowTitled(*x, *program, WindowTitle, folder->Path() / "lingxi.err");
-    client = AwaitFirstPaint(*x, window, std::chrono::milliseconds(300));
+    client = AwaitFirstPaint(*x, window, [this](const Picture& shown) {
+        return ShowsBothBoxesInTheirColours(shown, scale);
+    });
 }
 
 void RunningLingxi::ClickAt(int clientX, int clientY) {

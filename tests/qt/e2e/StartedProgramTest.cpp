@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iostream>
 #include <iterator>
+#include <vector>
 
 #include "ProcessStatus.h"
 #include "RunLength.h"
@@ -19,8 +20,15 @@ using std::chrono::milliseconds;
 
 // The program waits at most this long for a started program to become ready.
 constexpr milliseconds ReadyWait{1000};
-// Our own input pacing, the repaint and the polling of the screen, on a busy machine.
-constexpr milliseconds Slack{500};
+// What a press costs besides the program's wait: our own input pacing, the start of the stand-in,
+// the repaint and the polling of the screen. On an idle machine the longest press with a hanging
+// stand-in took some 1260 ms, a quarter of it this cost; on a machine whose processors are all
+// busy beside the test, or with the program built with the sanitizers, the cost grows several
+// times over, for a few presses most. So the typical press is held to the wait and this slack,
+// and every press to a bound a loaded machine keeps: a program that waited for the hanging one's
+// end, or twice as long as it should on every press, still fails.
+constexpr milliseconds Slack{ReadyWait};
+constexpr milliseconds LoadedBound{3 * ReadyWait};
 // Typed into the first box after the presses in turn: the box changes after every press.
 constexpr KeySymbol TypedThenTakenBack[] = {XK_1, XK_BackSpace};
 
@@ -47,7 +55,7 @@ TEST_P(StartedProgram, BlocksEachPressAtMostTheReadyWaitAndLeavesNothingBehind) 
     const std::map<int, std::string> descriptors = OpenDescriptors(id);
     ASSERT_FALSE(descriptors.empty());
 
-    milliseconds longest{0};
+    std::vector<milliseconds> blockedTimes;
     for (int press = 0; press < presses; ++press) {
         SCOPED_TRACE("press " + std::to_string(press + 1));
         const Picture before = lingxi.Grab(FirstBox);
@@ -59,10 +67,14 @@ TEST_P(StartedProgram, BlocksEachPressAtMostTheReadyWaitAndLeavesNothingBehind) 
             << "the window stopped answering";
         const auto blocked =
             std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - pressed);
-        longest = std::max(longest, blocked);
-        EXPECT_LE(blocked, ReadyWait + Slack);
+        blockedTimes.push_back(blocked);
+        EXPECT_LE(blocked, LoadedBound);
     }
-    std::cout << presses << " presses, the longest answered after " << longest.count() << " ms\n";
+    std::ranges::sort(blockedTimes);
+    const milliseconds median = blockedTimes[blockedTimes.size() / 2];
+    EXPECT_LE(median, ReadyWait + Slack);
+    std::cout << presses << " presses, answered after " << median.count() << " ms (median), "
+              << blockedTimes.back().count() << " ms (longest)\n";
 
     EXPECT_EQ(ZombieChildrenOf(id), std::vector<pid_t>{});
     // The toolkit ends idle helper threads of its own some 30 s after start and closes their

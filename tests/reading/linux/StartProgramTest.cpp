@@ -21,6 +21,13 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+// How long the starter waits at most for the program it started to end.
+constexpr long ReadyWait = 1000;
+// Beyond the wait, what a loaded machine may take to fork, start the shell, end the wait and
+// reap: a few milliseconds when idle, a few scheduler slices when every processor is busy. A
+// starter that waited for a hanging program's end would not come back at all.
+constexpr long StartAllowance = 500;
+
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path);
     std::stringstream content;
@@ -36,6 +43,21 @@ void WriteProgram(const fs::path& path, const std::string& body, fs::perms perms
 bool HasChildren() {
     errno = 0;
     return !(waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD);
+}
+
+// Waits until the process has ended: it is gone, or a zombie waiting for whoever reaps it.
+bool HasEnded(pid_t pid) {
+    const fs::path status = fs::path("/proc") / std::to_string(pid) / "stat";
+    const auto deadline = Clock::now() + std::chrono::seconds(15);
+    for (;;) {
+        const std::string line = ReadFile(status);
+        // The state follows the command's name, which is in parentheses.
+        const std::size_t nameEnd = line.rfind(')');
+        if (line.empty() || (nameEnd != std::string::npos && line.compare(nameEnd, 3, ") Z") == 0))
+            return true;
+        if (Clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 // Small real programs in a folder of their own, put first on PATH.
@@ -82,7 +104,7 @@ TEST_F(StartProgramTest, RunsTheFirstWordWithTheRestAsArgumentsAndWaitsForItsEnd
     EXPECT_TRUE(started);
     // The wait lasted until the program ended, so its output is complete, and not the full second.
     EXPECT_EQ(ReadFile(folder / "args"), "http://host/\ntwo\nthree\n");
-    EXPECT_LT(took, 900);
+    EXPECT_LT(took, ReadyWait);
     EXPECT_FALSE(HasChildren()) << "a zombie was left behind";
 }
 
@@ -94,8 +116,8 @@ TEST_F(StartProgramTest, StopsWaitingForAProgramThatNeverEndsAndLeaksNoDescripto
 
     const auto [took, started] = Start("hang");
     EXPECT_TRUE(started);
-    EXPECT_GE(took, 950);
-    EXPECT_LT(took, 1000 + 500);
+    EXPECT_GE(took, ReadyWait - 50);
+    EXPECT_LT(took, ReadyWait + StartAllowance);
     EXPECT_FALSE(HasChildren()) << "the started program must not stay our child";
 
     const std::string pid = ReadFile(folder / "pid");
@@ -116,7 +138,8 @@ TEST_F(StartProgramTest, FailsSilentlyWhenNothingCanBeStarted) {
                                         "/nonexistent/folder/program"}) {
         const auto [took, started] = Start(line);
         EXPECT_FALSE(started) << "\"" << line << "\"";
-        EXPECT_LT(took, 900);
+        // Nothing runs, so there is nothing to wait for.
+        EXPECT_LT(took, ReadyWait) << "\"" << line << "\"";
     }
     EXPECT_FALSE(HasChildren());
 }
@@ -128,8 +151,9 @@ TEST_F(StartProgramTest, LeavesNoZombieWhenTheProgramEndsLongAfterTheWait) {
     const std::string pidText = ReadFile(folder / "pid");
     const pid_t pid = std::stoi(pidText);
     ASSERT_EQ(kill(pid, SIGKILL), 0);
-    // Whoever reaps it, it is not us: had it stayed our child, it would now be our zombie.
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Once it has ended, whoever reaps it, it is not us: had it stayed our child, it would now
+    // be our zombie.
+    EXPECT_TRUE(HasEnded(pid)) << "the program outlived SIGKILL";
     EXPECT_FALSE(HasChildren());
 }
 

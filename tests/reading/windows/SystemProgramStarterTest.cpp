@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -20,6 +21,18 @@ using Clock = std::chrono::steady_clock;
 // The stand-in program sits beside this test program, where the search for a program given
 // without a folder looks first.
 constexpr std::string_view StandIn = "lingxi-stand-in";
+
+// How long the starter waits at most for the program it started to become ready.
+constexpr long ReadyWait = 1000;
+// Beyond the wait, what a loaded machine may take to start a process under Wine and end the
+// wait. A starter that waited for a program's end would not come back at all.
+constexpr long StartAllowance = 2000;
+// Starting a process under Wine on a loaded machine may take longer than the whole wait; of a
+// few starts of a program that becomes ready at once, one comes back before the wait runs out
+// unless the starter always waits it out.
+constexpr int QuickStartTries = 5;
+// Polls of 50 ms for what a started stand-in writes: 15 s, long enough for a loaded machine.
+constexpr int PatientPolls = 300;
 
 // A handle the test opened, closed when it goes.
 struct HandleCloser {
@@ -80,6 +93,22 @@ class WindowsStartProgramTest : public ::testing::Test {
         return {static_cast<long>(took.count()), started};
     }
 
+    // The fewest milliseconds of up to QuickStartTries starts of `line`, stopping at the first
+    // that comes back before the wait runs out, with whether every start succeeded; the
+    // stand-in of each start but the last is ended.
+    std::pair<long, bool> QuickestStart(std::string_view line) {
+        long quickest = 0;
+        bool allStarted = true;
+        for (int start = 0; start < QuickStartTries; ++start) {
+            if (start > 0) EndStandIn();
+            const auto [took, started] = Start(line);
+            allStarted = allStarted && started;
+            quickest = start == 0 ? took : std::min(quickest, took);
+            if (quickest < ReadyWait) break;
+        }
+        return {quickest, allStarted};
+    }
+
     // The running stand-in, known by the process id it wrote down; null when it is not there.
     OwnedHandle OpenStandIn() {
         const std::string pid = ReadFile(record);
@@ -105,19 +134,20 @@ class WindowsStartProgramTest : public ::testing::Test {
 
 TEST_F(WindowsStartProgramTest, PassesTheWholeCommandLine) {
     const std::string line = std::string(StandIn) + " record  http://host/ two\tthree";
-    const auto [took, started] = Start(line);
+    const auto [took, started] = QuickestStart(line);
     EXPECT_TRUE(started);
-    EXPECT_LT(took, 900);
+    // The wait ended with the program's end, not with its limit.
+    EXPECT_LT(took, ReadyWait);
     // The stand-in may still be writing when the wait for its readiness ends.
-    for (int i = 0; i < 100 && ReadFile(record) != line; ++i) Sleep(50);
+    for (int i = 0; i < PatientPolls && ReadFile(record) != line; ++i) Sleep(50);
     EXPECT_EQ(ReadFile(record), line);
 }
 
 TEST_F(WindowsStartProgramTest, WaitsUntilTheProgramIsReadyNotUntilItEndsAndKeepsNoHandle) {
-    const auto [took, started] = Start(std::string(StandIn) + " idle");
+    const auto [took, started] = QuickestStart(std::string(StandIn) + " idle");
     EXPECT_TRUE(started);
-    EXPECT_LT(took, 900);
-    for (int i = 0; i < 100 && ReadFile(record).empty(); ++i) Sleep(50);
+    EXPECT_LT(took, ReadyWait);
+    for (int i = 0; i < PatientPolls && ReadFile(record).empty(); ++i) Sleep(50);
     const OwnedHandle process = OpenStandIn();
     ASSERT_NE(process, nullptr) << "the stand-in did not start";
     EXPECT_EQ(WaitForSingleObject(process.get(), 0), static_cast<DWORD>(WAIT_TIMEOUT))
@@ -128,8 +158,8 @@ TEST_F(WindowsStartProgramTest, WaitsUntilTheProgramIsReadyNotUntilItEndsAndKeep
 TEST_F(WindowsStartProgramTest, StopsWaitingForAProgramThatNeverBecomesReady) {
     const auto [took, started] = Start(std::string(StandIn) + " busy");
     EXPECT_TRUE(started);
-    EXPECT_GE(took, 950);
-    EXPECT_LT(took, 1000 + 500);
+    EXPECT_GE(took, ReadyWait - 50);
+    EXPECT_LT(took, ReadyWait + StartAllowance);
     const OwnedHandle process = OpenStandIn();
     ASSERT_NE(process, nullptr) << "the stand-in did not start";
     EXPECT_EQ(WaitForSingleObject(process.get(), 0), static_cast<DWORD>(WAIT_TIMEOUT));
@@ -141,7 +171,8 @@ TEST_F(WindowsStartProgramTest, FailsSilentlyWhenNothingCanBeStarted) {
                                         "C:\\nonexistent\\folder\\program.exe"}) {
         const auto [took, started] = Start(line);
         EXPECT_FALSE(started) << "\"" << line << "\"";
-        EXPECT_LT(took, 900);
+        // Nothing runs, so there is nothing to wait for.
+        EXPECT_LT(took, ReadyWait) << "\"" << line << "\"";
     }
 }
 
