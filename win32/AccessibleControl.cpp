@@ -22,9 +22,10 @@ HRESULT HandOut(const std::wstring& text, BSTR* out) {
 
 }  // namespace
 
-ComPtr<IAccessible> AccessibleControl::Make(HWND window, AccessibleDescription description) {
+ComPtr<IAccessible> AccessibleControl::Make(HWND window, LONG objectId,
+                                            AccessibleDescription description) {
     ComPtr<IAccessible> standard;
-    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
+    if (FAILED(CreateStdAccessibleObject(window, objectId, IID_IAccessible,
                                          reinterpret_cast<void**>(standard.Receive()))) ||
         !standard)
         return {};

@@ -29,13 +29,14 @@ struct AccessibleDescription {
     std::optional<long> role{};
 };
 
-// A control's client area as screen readers see it: the window system's standard object for
-// it, answering every question itself except the name and the role its description gives.
+// A window's client area, or the window itself, as screen readers see it: the window system's
+// standard object for it, answering every question itself except the name and the role its
+// description gives.
 class AccessibleControl final : public IAccessible, public IOleWindow {
   public:
-    // The object for `window`'s client area, holding its first reference; empty when the
-    // standard object cannot be made.
-    static ComPtr<IAccessible> Make(HWND window, AccessibleDescription description);
+    // The object for `window`'s client area (OBJID_CLIENT) or the window itself
+    // (OBJID_WINDOW), holding its first reference; empty when the standard object cannot be made.
+    static ComPtr<IAccessible> Make(HWND window, LONG objectId, AccessibleDescription description);
 
     AccessibleControl(HWND window, ComPtr<IAccessible> standard, AccessibleDescription description);
     // Called by the last Release only.

@@ -11,9 +11,9 @@ namespace {
 // The subclass's number among any others of the same window.
 constexpr UINT_PTR SubclassId = 1;
 
-bool AsksForClient(LPARAM objectId) {
+bool AsksFor(LPARAM asked, LONG objectId) {
     // The object id is a 32-bit value even where LPARAM is wider.
-    return static_cast<DWORD>(objectId) == static_cast<DWORD>(OBJID_CLIENT);
+    return static_cast<DWORD>(asked) == static_cast<DWORD>(objectId);
 }
 
 }  // namespace
@@ -22,19 +22,20 @@ ControlAccessibility::~ControlAccessibility() {
     Detach();
 }
 
-bool ControlAccessibility::Attach(HWND control, AccessibleDescription description) {
+bool ControlAccessibility::Attach(HWND window, LONG objectId, AccessibleDescription description) {
     Detach();
+    objectId_ = objectId;
     description_ = std::move(description);
-    if (!SetWindowSubclass(control, &Procedure, SubclassId, reinterpret_cast<DWORD_PTR>(this)))
+    if (!SetWindowSubclass(window, &Procedure, SubclassId, reinterpret_cast<DWORD_PTR>(this)))
         return false;
-    control_ = control;
+    window_ = window;
     return true;
 }
 
 void ControlAccessibility::Detach() {
-    if (control_ == nullptr) return;
-    RemoveWindowSubclass(control_, &Procedure, SubclassId);
-    control_ = nullptr;
+    if (window_ == nullptr) return;
+    RemoveWindowSubclass(window_, &Procedure, SubclassId);
+    window_ = nullptr;
 }
 
 void ControlAccessibility::AnnounceNameChange(HWND control) {
@@ -46,9 +47,9 @@ LRESULT CALLBACK ControlAccessibility::Procedure(HWND window, UINT message, WPAR
     auto* accessibility = reinterpret_cast<ControlAccessibility*>(self);
     switch (message) {
         case WM_GETOBJECT:
-            if (AsksForClient(lParam)) {
-                const ComPtr<IAccessible> object =
-                    AccessibleControl::Make(window, accessibility->description_);
+            if (AsksFor(lParam, accessibility->objectId_)) {
+                const ComPtr<IAccessible> object = AccessibleControl::Make(
+                    window, accessibility->objectId_, accessibility->description_);
                 // The client's own reference comes from here; ours goes with `object`.
                 if (object) return LresultFromObject(IID_IAccessible, wParam, object.Get());
             }

@@ -6,9 +6,10 @@
 
 namespace lingxi::win32 {
 
-// Gives one control the name and role its description says when a screen reader asks for the
-// control's client object: it answers the control's WM_GETOBJECT with an AccessibleControl,
-// from a subclass of the control's window that leaves every other message as it was.
+// Gives one window the name and role its description says when a screen reader asks for the
+// window's client area or for the window itself: it answers the window's WM_GETOBJECT for that
+// object with an AccessibleControl, from a subclass of the window that leaves every other
+// message as it was.
 class ControlAccessibility {
   public:
     ControlAccessibility() = default;
@@ -16,8 +17,9 @@ class ControlAccessibility {
     ControlAccessibility(const ControlAccessibility&) = delete;
     ControlAccessibility& operator=(const ControlAccessibility&) = delete;
 
-    // Starts answering for `control`; false when the window cannot be subclassed.
-    bool Attach(HWND control, AccessibleDescription description);
+    // Starts answering for `window`'s object `objectId`, OBJID_CLIENT or OBJID_WINDOW; false
+    // when the window cannot be subclassed.
+    bool Attach(HWND window, LONG objectId, AccessibleDescription description);
 
     // Tells screen readers that the control's name changed, such as a label's new text.
     static void AnnounceNameChange(HWND control);
@@ -27,7 +29,8 @@ class ControlAccessibility {
                                       UINT_PTR id, DWORD_PTR self);
     void Detach();
 
-    HWND control_ = nullptr;
+    HWND window_ = nullptr;
+    LONG objectId_ = OBJID_CLIENT;
     AccessibleDescription description_;
 };
 

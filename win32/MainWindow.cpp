@@ -96,7 +96,7 @@ bool MainWindow::Open() {
     askCursor_ = ControlCursor(instance_, PointerPicture::Ask);
     explanationCursor_ = ControlCursor(instance_, PointerPicture::Explanation);
     verdictCursor_ = ControlCursor(instance_, PointerPicture::Verdict);
-    screenReaders_.Describe(controls);
+    screenReaders_.Describe(window_, controls);
 
     for (HWND control : controls) ShowWindow(control, SW_SHOWNA);
     // From here on the window's end is the program's end.
