@@ -33,6 +33,9 @@ constexpr char Explanation[] =
     "                                         ———————— 分析结果 ————————";
 constexpr char StartFailure[] = "载入启动窗口失败";
 constexpr char SongFace[] = "宋体";
+// What a screen reader calls the two digit boxes: the explanation's own words for them.
+constexpr char InFavourName[] = "应该指数";
+constexpr char AgainstName[] = "不应该指数";
 
 static_assert(sizeof Favourable - 1 == 145);
 static_assert(sizeof Unfavourable - 1 == 151);
@@ -51,5 +54,7 @@ const std::string_view AskCaptionBytes = Bytes(Caption);
 const std::string_view ExplanationBytes = Bytes(Explanation);
 const std::string_view StartFailureBytes = Bytes(StartFailure);
 const std::string_view SongFaceBytes = Bytes(SongFace);
+const std::string_view InFavourNameBytes = Bytes(InFavourName);
+const std::string_view AgainstNameBytes = Bytes(AgainstName);
 
 }  // namespace lingxi

@@ -16,5 +16,8 @@ extern const std::string_view ExplanationBytes;
 extern const std::string_view StartFailureBytes;
 // The face the digit boxes ask for.
 extern const std::string_view SongFaceBytes;
+// The names a screen reader gives the green box and the red box.
+extern const std::string_view InFavourNameBytes;
+extern const std::string_view AgainstNameBytes;
 
 }  // namespace lingxi

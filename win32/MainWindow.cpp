@@ -93,6 +93,7 @@ bool MainWindow::Open() {
     // Fonts, cursors and icons at the window's resolution.
     if (!scale_.IsBase()) LayOutControls();
     LoadScaledPictures();
+    screenReaders_.Describe(window_, controls);
 
     for (HWND control : controls) ShowWindow(control, SW_SHOWNA);
     // From here on the window's end is the program's end.

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Button.h"
+#include "ControlsForScreenReaders.h"
 #include "EditBox.h"
 #include "EmbeddedResources.h"
 #include "ScaledBackground.h"
@@ -93,6 +94,7 @@ class MainWindow {
     ControlCursor askCursor_;
     ControlCursor explanationCursor_;
     ControlCursor verdictCursor_;
+    ControlsForScreenReaders screenReaders_;
     // The control that had the focus when the window was last deactivated.
     HWND lastFocus_ = nullptr;
     // Set once the window is opened whole: its destruction then ends the event loop.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ControlAccessibility.h"
 #include "ControlFont.h"
 #include "GbkCodec.h"
 #include "Handles.h"
@@ -105,6 +106,8 @@ void TransLabel::SetText(const Text& text) {
     settings_.text = Text::FromBytes(text.Bytes());
     SetWindowTextW(window_, FromGbk(settings_.text).c_str());
     RedrawOverBackground();
+    // Screen readers read the new text out, even when it is the same as before.
+    ControlAccessibility::AnnounceNameChange(window_);
 }
 
 void TransLabel::SetTextColour(Colour colour) {

@@ -23,7 +23,7 @@ grep -Eq '^Magic[[:space:]]+010b[[:space:]]+\(PE32\)' <<<"$headers" || fail "not
 grep -Eq '^Subsystem[[:space:]]+00000002' <<<"$headers" || fail "not a graphical Windows program"
 
 # The DLLs that come with every Windows from 7 on; the C runtime is the system's msvcrt.
-system_dlls='^(kernel32|user32|gdi32|ole32|oleaut32|advapi32|shell32|comctl32|comdlg32|msvcrt|shlwapi|uxtheme|imm32|version|winmm)\.dll$'
+system_dlls='^(kernel32|user32|gdi32|ole32|oleaut32|oleacc|advapi32|shell32|comctl32|comdlg32|msvcrt|shlwapi|uxtheme|imm32|version|winmm)\.dll$'
 mapfile -t dlls < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
 ((${#dlls[@]} > 0)) || fail "no imported DLL found"
 for dll in "${dlls[@]}"; do
