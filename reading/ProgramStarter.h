@@ -13,8 +13,9 @@ class ProgramStarter {
 };
 
 // Runs the first word of the command line, found on PATH, with the rest as its arguments,
-// never through a shell. Waits until the program has exited or 1000 ms have passed, whichever
-// comes first, and leaves nothing of it to reap.
+// never through a shell; on Windows, a program of Windows' own folder (explorer) is started from
+// there by its full path, and any other as Windows searches for it. Waits until the program has
+// exited or 1000 ms have passed, whichever comes first, and leaves nothing of it to reap.
 class SystemProgramStarter final : public ProgramStarter {
   public:
     bool StartProgram(const Text& commandLine) override;

@@ -2,14 +2,43 @@
 # Builds the libFuzzer targets with clang and runs each reader for a short, bounded time: first
 # over every input that once found a fault, then over its corpus, seeded with the real pictures
 # and the hand-made variants. Any crash, leak, undefined behaviour or time-out fails the run.
+# The JPEG decoder is linked against libjpeg-turbo built here from Debian's source package with
+# the same coverage and checks, so the fuzzer sees inside the library as well.
 #   scripts/fuzz.sh [seconds per reader]   (default 10)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-10}
 build=build/fuzz
+deps=$PWD/$build/deps
+jpeg=$deps/prefix
+sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
+
+# The static library and its headers, installed into $jpeg; built once. The SIMD code is left
+# out: it is assembly, which neither the coverage nor the sanitizers can see into, and the C
+# code it stands in for is what the fuzzer should explore.
+build_instrumented_libjpeg() {
+    if [[ -f $jpeg/lib/libjpeg.a && -f $jpeg/include/jpeglib.h ]]; then
+        return 0
+    fi
+    local source
+    mkdir -p "$deps"
+    if ! source=$(scripts/fetch-debian-source.sh libjpeg-turbo "$deps" 2>"$deps/fetch.log"); then
+        cat "$deps/fetch.log" >&2
+        exit 1
+    fi
+    CC=clang cmake -S "$source" -B "$deps/libjpeg-build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_FLAGS="$sanitizers -fno-omit-frame-pointer" -DCMAKE_INSTALL_PREFIX="$jpeg" \
+        -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_SIMD=OFF >/dev/null
+    nice cmake --build "$deps/libjpeg-build" --target jpeg-static --parallel "$(nproc)" >/dev/null
+    install -D -m 644 "$deps/libjpeg-build/libjpeg.a" "$jpeg/lib/libjpeg.a"
+    install -D -m 644 -t "$jpeg/include" "$source/jpeglib.h" "$source/jmorecfg.h" \
+        "$source/jerror.h" "$deps/libjpeg-build/jconfig.h"
+}
+build_instrumented_libjpeg
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINGXI_WERROR=ON \
-    -DLINGXI_FUZZ=ON -DLINGXI_BUILD_TESTS=OFF >/dev/null
+    -DLINGXI_FUZZ=ON -DLINGXI_BUILD_TESTS=OFF \
+    -DJPEG_INCLUDE_DIR="$jpeg/include" -DJPEG_LIBRARY="$jpeg/lib/libjpeg.a" >/dev/null
 nice cmake --build "$build" --parallel "$(nproc)" \
     --target fuzz_picture_decoder fuzz_cursor_reader fuzz_icon_reader >/dev/null
 

@@ -11,8 +11,12 @@ namespace lingxi {
 
 namespace {
 
-// Larger pictures are refused before any memory is taken for them.
+// Larger pictures are refused before any memory is taken for them. The program's own are a few
+// hundred pixels a side. The bound is on the area too: arithmetic coding lets a few hundred bytes
+// stand for millions of pixels (past the data's end the decoder reads endless zero bits), and
+// each of them costs time.
 constexpr JDIMENSION LargestSide = 8192;
+constexpr unsigned long LargestArea = 2048UL * 2048UL;
 constexpr int RgbComponents = 3;
 
 // libjpeg's own handler ends the process on an error; this one jumps back to the decoder.
@@ -53,7 +57,9 @@ bool Decode(jpeg_decompress_struct& info, ErrorHandler& errors, const unsigned c
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, size);
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) return false;
-    if (info.image_width > LargestSide || info.image_height > LargestSide) return false;
+    if (info.image_width > LargestSide || info.image_height > LargestSide ||
+        static_cast<unsigned long>(info.image_width) * info.image_height > LargestArea)
+        return false;
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     if (info.output_components != RgbComponents) return false;

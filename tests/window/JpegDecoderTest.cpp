@@ -1,10 +1,18 @@
 #include "JpegDecoder.h"
 
 #include <gtest/gtest.h>
+
+// jpeglib.h needs FILE and size_t declared before it.
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <vector>
+
+#include <jpeglib.h>
 
 namespace lingxi {
 namespace {
@@ -66,6 +74,43 @@ TEST(JpegDecoder, GivesNothingForDamagedData) {
         EXPECT_FALSE(DecodeJpegRows(damaged).has_value()) << damaged.size() << " bytes";
     // A failure leaves nothing behind that spoils the next picture.
     EXPECT_TRUE(DecodeJpegRows(jpeg).has_value());
+}
+
+// A grey picture of one shade, arithmetic-coded: a few hundred bytes for millions of pixels.
+Bytes FlatArithmeticPicture(JDIMENSION width, JDIMENSION height) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* output = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &output, &size);
+    info.image_width = width;
+    info.image_height = height;
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    info.arith_code = TRUE;
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(width, 128);
+    JSAMPROW rows[] = {row.data()};
+    while (info.next_scanline < info.image_height) jpeg_write_scanlines(&info, rows, 1);
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    const std::unique_ptr<unsigned char, decltype(&std::free)> owned(output, &std::free);
+    return Bytes(output, output + size);
+}
+
+// Pictures of more than 2048 × 2048 pixels are refused, whatever their shape: a tiny file must
+// not cost the time of millions of pixels.
+TEST(JpegDecoder, GivesNothingForAPictureOfMoreThanFourMegapixels) {
+    const std::optional<RgbRows> largest = DecodeJpegRows(FlatArithmeticPicture(4096, 1024));
+    ASSERT_TRUE(largest.has_value());
+    EXPECT_EQ(largest->width, 4096);
+    EXPECT_EQ(largest->height, 1024);
+    EXPECT_EQ(largest->rgb[0], 128);
+    EXPECT_FALSE(DecodeJpegRows(FlatArithmeticPicture(4096, 1025)).has_value());
+    EXPECT_FALSE(DecodeJpegRows(FlatArithmeticPicture(2049, 2049)).has_value());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// A press on the explanation starts the system's explorer with the home page's address; the
-// stand-in explorer in the program's folder, which Windows searches first, writes down its
-// command line.
+// A press on the explanation starts Windows' own explorer, the one in the Windows folder, with
+// the home page's address: a stand-in in its place writes down its command line, and the
+// explorer.exe planted beside the program, which Windows would search first for a program named
+// without a folder, is never started.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -15,14 +16,17 @@ namespace {
 // "explorer " and an http address whose path is a single slash.
 const std::regex HomePageCommand(R"(explorer http://[A-Za-z0-9.-]+/)");
 
-TEST(Explanation, EachPressStartsExplorerWithTheHomePage) {
+TEST(Explanation, EachPressStartsWindowsOwnExplorerWithTheHomePage) {
     WineLingxi lingxi;
     const Picture before = lingxi.GrabClient();
     lingxi.ClickCentreOf(Explanation);
     ASSERT_TRUE(WaitUntil([&] { return lingxi.ExplorerCommandLines().size() == 1; }))
-        << "the stand-in explorer was not started";
+        << "the explorer in the Windows folder was not started; the one beside the program "
+        << "was started " << lingxi.PlantedExplorerCommandLines().size() << " times";
     EXPECT_TRUE(std::regex_match(lingxi.ExplorerCommandLines()[0], HomePageCommand))
         << lingxi.ExplorerCommandLines()[0];
+    // One press starts one program, and it was the Windows folder's.
+    EXPECT_TRUE(lingxi.PlantedExplorerCommandLines().empty());
     EXPECT_TRUE(lingxi.GrabClient() == before) << "the press changed the window";
     // Started from the test's folder, the program made its own folder the current one, and the
     // explorer it starts has that.
@@ -35,6 +39,7 @@ TEST(Explanation, EachPressStartsExplorerWithTheHomePage) {
     ASSERT_TRUE(WaitUntil([&] { return lingxi.ExplorerCommandLines().size() == 2; }))
         << "a second press started no second explorer";
     EXPECT_EQ(lingxi.ExplorerCommandLines()[1], lingxi.ExplorerCommandLines()[0]);
+    EXPECT_TRUE(lingxi.PlantedExplorerCommandLines().empty());
 }
 
 // The second press of a double click is a double click, not a press: the explorer starts once.
@@ -45,10 +50,11 @@ TEST(Explanation, ADoubleClickStartsExplorerOnce) {
     lingxi.X().ClickInTurn({place, place});
     ASSERT_TRUE(WaitUntil([&] { return lingxi.ExplorerCommandLines().size() == 1; }));
     // A press on the verdict area after it: once its message shows, the double click was taken
-    // whole.
+    // whole. A second explorer would have been written down by then: the program takes no
+    // further input until the explorer it started is ready or has ended, and the stand-in
+    // writes its command line down before it ends.
     const Picture clean = lingxi.Grab(Verdict);
     ASSERT_TRUE(ShowHiddenMessage(lingxi, clean));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_EQ(lingxi.ExplorerCommandLines().size(), 1U);
 }
 

@@ -59,10 +59,32 @@ void EndWineSession() {
 
 namespace {
 
+const std::filesystem::path StandIns = LINGXI_WINDOWS_STANDINS;
+// Where the records of the explorer stand-ins go: beside the stand-in itself.
+const std::filesystem::path CommandLinesRecord = "explorer-command-lines.txt";
+const std::filesystem::path CurrentFoldersRecord = "explorer-current-folders.txt";
+
 std::filesystem::path StandInFor(Explorer explorer) {
-    const std::filesystem::path folder = LINGXI_WINDOWS_STANDINS;
-    return folder /
+    return StandIns /
            (explorer == Explorer::NeverIdle ? "NeverIdleExplorer.exe" : "RecordingExplorer.exe");
+}
+
+// The prefix's C:\windows, where Windows' own explorer.exe lies. Wine's desktop process runs the
+// copy in C:\windows\system32, so this one may be a stand-in.
+std::filesystem::path WindowsFolder() {
+    return WineRoot / "prefix" / "drive_c" / "windows";
+}
+
+// Puts the chosen stand-in in the place of the prefix's explorer.exe, with no records of an
+// earlier test. The prefix's files are hard links shared with the run's own prefix: the old one
+// is unlinked, never written into.
+void PutExplorerInWindowsFolder(Explorer explorer) {
+    const std::filesystem::path folder = WindowsFolder();
+    std::filesystem::remove(folder / "explorer.exe");
+    std::filesystem::remove(folder / CommandLinesRecord);
+    std::filesystem::remove(folder / CurrentFoldersRecord);
+    if (explorer != Explorer::Missing)
+        std::filesystem::copy_file(StandInFor(explorer), folder / "explorer.exe");
 }
 
 }  // namespace
@@ -97,8 +119,10 @@ WineLingxi::WineLingxi(const Options& options)
     } else {
         std::filesystem::copy_file(LINGXI_WINDOWS_PROGRAM, exe);
     }
-    if (options.explorer != Explorer::Missing)
-        std::filesystem::copy_file(StandInFor(options.explorer), programFolder / "explorer.exe");
+    PutExplorerInWindowsFolder(options.explorer);
+    // As a file downloaded beside a copied program would be: Windows looks in the program's
+    // folder first for a program named without a folder.
+    std::filesystem::copy_file(StandInFor(Explorer::Recording), programFolder / "explorer.exe");
 
     // Started from another folder than its own: the program moves there itself.
     program = StartUnderWineIn(wineRoot, exe, desktop.get(), folder->Path() / "lingxi.out",
@@ -147,11 +171,15 @@ std::vector<std::string> LinesOf(const std::filesystem::path& file) {
 }  // namespace
 
 std::vector<std::string> WineLingxi::ExplorerCommandLines() const {
-    return LinesOf(programFolder / "explorer-command-lines.txt");
+    return LinesOf(WindowsFolder() / CommandLinesRecord);
 }
 
 std::vector<std::string> WineLingxi::ExplorerCurrentFolders() const {
-    return LinesOf(programFolder / "explorer-current-folders.txt");
+    return LinesOf(WindowsFolder() / CurrentFoldersRecord);
+}
+
+std::vector<std::string> WineLingxi::PlantedExplorerCommandLines() const {
+    return LinesOf(programFolder / CommandLinesRecord);
 }
 
 std::string WineLingxi::ProgramFolderOnWindows() const {

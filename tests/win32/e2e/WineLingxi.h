@@ -23,13 +23,14 @@ inline constexpr int CaptionHeight = 19;
 inline constexpr int ClientWidth = OuterWidth - 2 * FrameWidth;
 inline constexpr int ClientHeight = OuterHeight - 2 * FrameWidth - CaptionHeight;
 
-// Which stand-in for the system's explorer lies in the program's folder.
+// Which stand-in takes the place of Windows' own explorer in the prefix's Windows folder.
 enum class Explorer { Recording, NeverIdle, Missing };
 
 // lingxi.exe running under Wine on a desktop of its own, its window found, shown, active and
-// painted. The program runs from a folder of the test's own, with the chosen stand-in explorer
-// beside it, in the Wine prefix the tests' fixture made; the prefix's Wine session ends with
-// the test.
+// painted. The program runs from a folder of the test's own, in the Wine prefix the tests'
+// fixture made, with the chosen stand-in as the prefix's C:\windows\explorer.exe and a recording
+// explorer.exe planted beside the program, which must never be started; the prefix's Wine
+// session ends with the test.
 class WineLingxi {
   public:
     struct Options {
@@ -61,10 +62,12 @@ class WineLingxi {
     Picture GrabClient() { return Grab({0, 0, client.width, client.height}); }
     // What a box holds, read back through the clipboard; this gives the box the focus.
     std::optional<std::string> CopyTextOf(const Rect& box);
-    // The command lines the stand-in explorer was started with so far, one a line.
+    // The command lines the stand-in for Windows' explorer was started with so far, one a line.
     std::vector<std::string> ExplorerCommandLines() const;
     // The current folders the stand-in explorer was started in, which it has from the program.
     std::vector<std::string> ExplorerCurrentFolders() const;
+    // The command lines the explorer.exe planted beside the program was started with.
+    std::vector<std::string> PlantedExplorerCommandLines() const;
     // The program's folder as Windows names it under Wine (drive Z: is the root folder).
     std::string ProgramFolderOnWindows() const;
     // Starts the same program once more on the same desktop; its output goes to the test's
