@@ -96,7 +96,7 @@ bool XConnection::HasWindowManager() {
 
 bool XConnection::KeyboardGrabbedByAnother() {
     const int result = XGrabKeyboard(display, DefaultRootWindow(display), False, GrabModeAsync,
-                                      GrabModeAsync, CurrentTime);
+                                     GrabModeAsync, CurrentTime);
     if (result == GrabSuccess) XUngrabKeyboard(display, CurrentTime);
     XSync(display, False);
     return result == AlreadyGrabbed;
@@ -104,6 +104,19 @@ bool XConnection::KeyboardGrabbedByAnother() {
 
 std::vector<WindowId> XConnection::Clients() {
     return NumberProperty(DefaultRootWindow(display), "_NET_CLIENT_LIST");
+}
+
+std::vector<WindowId> XConnection::TopWindows() {
+    ::Window root = 0;
+    ::Window parent = 0;
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    std::vector<WindowId> windows;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0)
+        return windows;
+    windows.assign(children, children + count);
+    if (children != nullptr) XFree(children);
+    return windows;
 }
 
 WindowId XConnection::ActiveWindow() {
@@ -264,6 +277,13 @@ void XConnection::MovePointer(int x, int y) {
 void XConnection::Click(int x, int y) {
     MovePointer(x, y);
     SendInput([&] { XTestFakeButtonEvent(display, Button1, True, CurrentTime); });
+    SendInput([&] { XTestFakeButtonEvent(display, Button1, False, CurrentTime); });
+}
+
+void XConnection::PressAndReleaseAt(const Point& press, const Point& release) {
+    MovePointer(press.x, press.y);
+    SendInput([&] { XTestFakeButtonEvent(display, Button1, True, CurrentTime); });
+    MovePointer(release.x, release.y);
     SendInput([&] { XTestFakeButtonEvent(display, Button1, False, CurrentTime); });
 }
 

@@ -46,6 +46,8 @@ class XConnection {
 
     bool HasWindowManager();
     std::vector<WindowId> Clients();
+    // The windows right under the root window, whether a window manager lists them or not.
+    std::vector<WindowId> TopWindows();
     WindowId ActiveWindow();
     std::string Title(WindowId window);
     std::optional<long> ProcessId(WindowId window);
@@ -69,6 +71,8 @@ class XConnection {
     void MovePointer(int x, int y);
     void Click(int x, int y);
     void RightClick(int x, int y);
+    // Presses the left button at one place and releases it at another.
+    void PressAndReleaseAt(const Point& press, const Point& release);
     // Clicks at each place in turn, much faster than Click, and returns once the server has
     // all of the input. Places a few pixels apart make no double clicks.
     void ClickInTurn(const std::vector<Point>& places);

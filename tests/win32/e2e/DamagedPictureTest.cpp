@@ -43,8 +43,7 @@ TEST(DamagedPicture, ShowsTheFaceColourAndTheProgramStillReads) {
                 ++other;
     EXPECT_EQ(other, 0) << "pixels of the background not in the face colour";
 
-    const ShownReading reading =
-        AskAndRead(lingxi, lingxi.Grab(Verdict), [&] { lingxi.ClickCentreOf(AskButton); });
+    const ShownReading reading = AskAndRead(lingxi, lingxi.Grab(Verdict));
     EXPECT_TRUE(IsOneDigit(reading.first) && IsOneDigit(reading.second)) << reading.description;
     EXPECT_TRUE(reading.verdictFits) << reading.description;
 }

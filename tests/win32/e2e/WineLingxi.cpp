@@ -7,26 +7,9 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "FirstPaint.h"
 #include "Waiting.h"
 
 namespace lingxi::e2e {
-
-namespace {
-
-const std::filesystem::path WineRoot = LINGXI_WINE_ROOT;
-const std::filesystem::path WineScripts = LINGXI_WINE_SCRIPTS;
-
-}  // namespace
-
-void EndWineSession() {
-    ChildProcess ending(ChildProcess::Options{
-        .arguments = {(WineScripts / "run-in-prefix.sh").string(), WineRoot.string(), "wineserver",
-                      "-k"},
-        .environment = {"PATH=/usr/local/bin:/usr/bin:/bin"},
-    });
-    ending.AwaitEnd(std::chrono::seconds(30));
-}
 
 namespace {
 
@@ -38,24 +21,6 @@ std::filesystem::path StandInFor(Explorer explorer) {
 
 }  // namespace
 
-std::unique_ptr<ChildProcess> StartUnderWine(const std::filesystem::path& program,
-                                             const VirtualDesktop* desktop,
-                                             const std::filesystem::path& output,
-                                             const std::filesystem::path& errors,
-                                             const std::vector<std::string>& arguments) {
-    std::vector<std::string> command = {(WineScripts / "run-in-prefix.sh").string(),
-                                        WineRoot.string()};
-    if (desktop != nullptr) command.insert(command.end(), {"--display", desktop->DisplayName()});
-    command.insert(command.end(), {"wine", program.string()});
-    command.insert(command.end(), arguments.begin(), arguments.end());
-    return std::make_unique<ChildProcess>(ChildProcess::Options{
-        .arguments = command,
-        .environment = {"PATH=/usr/local/bin:/usr/bin:/bin"},
-        .outputPath = output.string(),
-        .errorPath = errors.string(),
-    });
-}
-
 std::vector<unsigned char> ProgramBytes() {
     std::ifstream in(LINGXI_WINDOWS_PROGRAM, std::ios::binary);
     return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
@@ -64,10 +29,11 @@ std::vector<unsigned char> ProgramBytes() {
 WineLingxi::WineLingxi(const Options& options)
     : folder(std::make_unique<TemporaryFolder>()),
       desktop(std::make_unique<VirtualDesktop>(options.screenWidth, options.screenHeight,
-                                               folder->Path())),
+                                               folder->Path(), Management::Unmanaged)),
       x(std::make_unique<XConnection>(desktop->DisplayName())),
-      programFolder(folder->Path() / "program") {
-    EndWineSession();
+      programFolder(folder->Path() / "program"),
+      prefix(std::make_unique<WinePrefix>(folder->Path(), options.codePage)) {
+    prefix->UseWineDesktop(options.screenWidth, options.screenHeight);
     std::filesystem::create_directories(programFolder);
     const std::filesystem::path exe = programFolder / "lingxi.exe";
     if (options.programBytes) {
@@ -81,16 +47,61 @@ WineLingxi::WineLingxi(const Options& options)
         std::filesystem::copy_file(StandInFor(options.explorer), programFolder / "explorer.exe");
 
     // Started from another folder than its own: the program moves there itself.
-    program = StartUnderWine(exe, desktop.get(), folder->Path() / "lingxi.out",
-                             folder->Path() / "lingxi.err");
+    program = prefix->Start(exe, desktop.get(), folder->Path() / "lingxi.out",
+                            folder->Path() / "lingxi.err");
 
-    window = AwaitWindowTitled(*x, *program, WindowTitle, folder->Path() / "lingxi.err");
-    client = AwaitFirstPaint(*x, window, std::chrono::milliseconds(500));
+    if (!WinePrefix::AwaitWineDesktop(*x)) throw std::runtime_error("Wine's desktop did not show");
+    std::optional<ListedTopWindow> shown;
+    const bool appeared = WaitUntil(
+        [&] {
+            shown = ListedWindow();
+            return (shown && shown->foreground) || !program->IsRunning();
+        },
+        StartLimit);
+    if (!appeared || !shown || !shown->foreground) {
+        std::ifstream errors(folder->Path() / "lingxi.err");
+        throw std::runtime_error(
+            "no active window titled " + std::string(WindowTitle) + "; the program " +
+            (program->IsRunning() ? "runs" : "ended") +
+            " and wrote: " + std::string(std::istreambuf_iterator<char>(errors), {}));
+    }
+    frame = shown->window.place;
+    client = shown->client;
+    AwaitPaint();
+}
+
+WindowListing WineLingxi::ListWindows() {
+    std::optional<WindowListing> listing = lingxi::e2e::ListWindows(*prefix, *desktop);
+    if (!listing) throw std::runtime_error("the window reader failed");
+    return *listing;
+}
+
+std::optional<ListedTopWindow> WineLingxi::ListedWindow() {
+    const WindowListing listing = ListWindows();
+    const ListedTopWindow* found =
+        FindTitled(listing.windows, WideFromGbk(GbkFromUtf8Text(WindowTitle)));
+    if (found == nullptr) return std::nullopt;
+    return *found;
+}
+
+void WineLingxi::AwaitPaint() {
+    // Painted once the client area shows the picture's many colours and stays as it is.
+    constexpr std::chrono::milliseconds calm{500};
+    std::optional<Picture> previous;
+    auto unchangedSince = std::chrono::steady_clock::now();
+    const bool settled = WaitUntil([&] {
+        Picture now = GrabClient();
+        const auto moment = std::chrono::steady_clock::now();
+        if (!previous || !(*previous == now) || CountColours(now) < 2) unchangedSince = moment;
+        previous = std::move(now);
+        return moment - unchangedSince >= calm;
+    });
+    if (!settled) throw std::runtime_error("the window kept changing");
 }
 
 WineLingxi::~WineLingxi() {
     program.reset();
-    EndWineSession();
+    prefix.reset();
 }
 
 void WineLingxi::ClickAt(int clientX, int clientY) {
@@ -141,8 +152,8 @@ std::string WineLingxi::ProgramFolderOnWindows() const {
 }
 
 std::unique_ptr<ChildProcess> WineLingxi::StartAnother(const std::string& name) {
-    return StartUnderWine(programFolder / "lingxi.exe", desktop.get(),
-                          folder->Path() / (name + ".out"), folder->Path() / (name + ".err"));
+    return prefix->Start(programFolder / "lingxi.exe", desktop.get(),
+                         folder->Path() / (name + ".out"), folder->Path() / (name + ".err"));
 }
 
 std::optional<int> WineLingxi::AwaitExitCode(std::chrono::milliseconds limit) {

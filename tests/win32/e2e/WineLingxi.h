@@ -11,6 +11,8 @@
 #include "ProgramWindow.h"
 #include "TemporaryFolder.h"
 #include "VirtualDesktop.h"
+#include "WindowList.h"
+#include "WinePrefix.h"
 #include "XConnection.h"
 
 namespace lingxi::e2e {
@@ -27,9 +29,11 @@ inline constexpr int ClientHeight = OuterHeight - 2 * FrameWidth - CaptionHeight
 enum class Explorer { Recording, NeverIdle, Missing };
 
 // lingxi.exe running under Wine on a desktop of its own, its window found, shown, active and
-// painted. The program runs from a folder of the test's own, with the chosen stand-in explorer
-// beside it, in the Wine prefix the tests' fixture made; the prefix's Wine session ends with
-// the test.
+// painted. The desktop is Wine's own desktop window, filling the X screen and managed by nobody:
+// Wine draws the window's frame and takes the system keys as Windows does, so what the tests see
+// of the frame, the window menu and Alt+F4 is the system's and the program's. The program runs
+// from a folder of the test's own, with the chosen stand-in explorer beside it, in a Wine prefix
+// of the test's own, which ends with the test.
 class WineLingxi {
   public:
     struct Options {
@@ -38,6 +42,7 @@ class WineLingxi {
         Explorer explorer = Explorer::Recording;
         // Replaces the program's bytes before it runs, e.g. to damage its picture.
         std::optional<std::vector<unsigned char>> programBytes{};
+        CodePage codePage = CodePage::Western1252;
     };
 
     explicit WineLingxi(const Options& options);
@@ -47,10 +52,21 @@ class WineLingxi {
     WineLingxi& operator=(const WineLingxi&) = delete;
 
     XConnection& X() { return *x; }
+    WinePrefix& Prefix() { return *prefix; }
+    const VirtualDesktop& Desktop() const { return *desktop; }
+    const std::filesystem::path& ProgramFolder() const { return programFolder; }
     ChildProcess& Program() { return *program; }
-    WindowId Window() const { return window; }
-    // The client area on the screen, as found when the window appeared.
+    // The window's outer rectangle and its client area on the screen, as found when the window
+    // appeared.
+    const Rect& Frame() const { return frame; }
     const Rect& Client() const { return client; }
+    // The windows as a program of the session sees them; throws when the reader fails.
+    WindowListing ListWindows();
+    // The program's window as listed now, if it is.
+    std::optional<ListedTopWindow> ListedWindow();
+    // The program draws at 96 DPI only: its controls lie where the layout puts them.
+    int Scale() const { return 1; }
+    Rect Scaled(const Rect& control) const { return control; }
 
     void ClickAt(int clientX, int clientY);
     void ClickCentreOf(const Rect& control);
@@ -71,29 +87,20 @@ class WineLingxi {
     std::optional<int> AwaitExitCode(std::chrono::milliseconds limit);
 
   private:
+    // Waits until the window's first paint is done.
+    void AwaitPaint();
+
     std::unique_ptr<TemporaryFolder> folder;
     std::unique_ptr<VirtualDesktop> desktop;
     std::unique_ptr<XConnection> x;
     std::filesystem::path programFolder;
+    std::unique_ptr<WinePrefix> prefix;
     std::unique_ptr<ChildProcess> program;
-    WindowId window = 0;
+    Rect frame;
     Rect client;
 };
 
 // The bytes of the built lingxi.exe.
 std::vector<unsigned char> ProgramBytes();
-
-// Starts a Windows program under Wine in the tests' prefix, on the desktop's display (none for a
-// program that shows nothing), from the test's own folder, with the given arguments; its output
-// goes to `output` and `errors`.
-std::unique_ptr<ChildProcess> StartUnderWine(const std::filesystem::path& program,
-                                             const VirtualDesktop* desktop,
-                                             const std::filesystem::path& output,
-                                             const std::filesystem::path& errors,
-                                             const std::vector<std::string>& arguments = {});
-
-// Ends every program of the prefix's Wine session, so that the next test starts a session of
-// its own on its own display.
-void EndWineSession();
 
 }  // namespace lingxi::e2e
