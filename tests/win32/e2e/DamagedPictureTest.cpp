@@ -33,13 +33,14 @@ TEST(DamagedPicture, ShowsTheFaceColourAndTheProgramStillReads) {
     WineLingxi lingxi(WineLingxi::Options{.programBytes = std::move(damaged)});
 
     const Picture shown = lingxi.GrabClient();
-    // The button is drawn in the face colour: a pixel inside its edges, away from its caption.
-    const Rgb face = shown.At(AskButton.x + 6, AskButton.y + 6);
+    // The system's face colour, as the session's colour scheme gives it.
+    const std::optional<Rgb> face = lingxi.Prefix().SystemColour("ButtonFace");
+    ASSERT_TRUE(face.has_value()) << "the prefix has no face colour";
     int other = 0;
     for (int y = 0; y < shown.Height(); ++y)
         for (int x = 0; x < shown.Width(); ++x)
             if (!Inside({0, 0, 176, 80}, x, y) && !Inside(AskButton, x, y) &&
-                !Inside(Explanation, x, y) && !(shown.At(x, y) == face))
+                !Inside(Explanation, x, y) && !(shown.At(x, y) == *face))
                 ++other;
     EXPECT_EQ(other, 0) << "pixels of the background not in the face colour";
 

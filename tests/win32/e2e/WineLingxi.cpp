@@ -15,8 +15,14 @@ namespace {
 
 std::filesystem::path StandInFor(Explorer explorer) {
     const std::filesystem::path folder = LINGXI_WINDOWS_STANDINS;
-    return folder /
-           (explorer == Explorer::NeverIdle ? "NeverIdleExplorer.exe" : "RecordingExplorer.exe");
+    switch (explorer) {
+        case Explorer::NeverIdle:
+            return folder / "NeverIdleExplorer.exe";
+        case Explorer::ReportingStartup:
+            return folder / "StartupReportingExplorer.exe";
+        default:
+            return folder / "RecordingExplorer.exe";
+    }
 }
 
 }  // namespace
@@ -143,6 +149,10 @@ std::vector<std::string> WineLingxi::ExplorerCommandLines() const {
 
 std::vector<std::string> WineLingxi::ExplorerCurrentFolders() const {
     return LinesOf(programFolder / "explorer-current-folders.txt");
+}
+
+std::vector<std::string> WineLingxi::ExplorerStartups() const {
+    return LinesOf(programFolder / "explorer-startup.txt");
 }
 
 std::string WineLingxi::ProgramFolderOnWindows() const {

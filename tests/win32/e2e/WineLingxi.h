@@ -25,8 +25,10 @@ inline constexpr int CaptionHeight = 19;
 inline constexpr int ClientWidth = OuterWidth - 2 * FrameWidth;
 inline constexpr int ClientHeight = OuterHeight - 2 * FrameWidth - CaptionHeight;
 
-// Which stand-in for the system's explorer lies in the program's folder.
-enum class Explorer { Recording, NeverIdle, Missing };
+// Which stand-in for the system's explorer lies in the program's folder: one that writes down its
+// command line, one that also writes down the start-up information it was given, one that never
+// becomes ready for input, or none.
+enum class Explorer { Recording, ReportingStartup, NeverIdle, Missing };
 
 // lingxi.exe running under Wine on a desktop of its own, its window found, shown, active and
 // painted. The desktop is Wine's own desktop window, filling the X screen and managed by nobody:
@@ -78,6 +80,8 @@ class WineLingxi {
     std::vector<std::string> ExplorerCommandLines() const;
     // The current folders the stand-in explorer was started in, which it has from the program.
     std::vector<std::string> ExplorerCurrentFolders() const;
+    // The start-up information the stand-in explorer reported, one start a line.
+    std::vector<std::string> ExplorerStartups() const;
     // The program's folder as Windows names it under Wine (drive Z: is the root folder).
     std::string ProgramFolderOnWindows() const;
     // Starts the same program once more on the same desktop; its output goes to the test's

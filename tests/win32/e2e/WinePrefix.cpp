@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 #include "Waiting.h"
@@ -92,6 +93,24 @@ std::optional<std::string> WinePrefix::Output(const std::filesystem::path& progr
     if (!ending || !ending->exited || ending->code != 0) return std::nullopt;
     std::ifstream in(output, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::optional<Rgb> WinePrefix::SystemColour(const std::string& name) const {
+    std::ifstream registry(root / "prefix" / "user.reg");
+    bool inColours = false;
+    for (std::string line; std::getline(registry, line);) {
+        if (line.rfind('[', 0) == 0) inColours = line.rfind("[Control Panel\\\\Colors]", 0) == 0;
+        const std::string key = "\"" + name + "\"=\"";
+        if (!inColours || line.rfind(key, 0) != 0) continue;
+        std::istringstream value(line.substr(key.size()));
+        int red = -1, green = -1, blue = -1;
+        value >> red >> green >> blue;
+        if (!value || red < 0 || red > 255 || green < 0 || green > 255 || blue < 0 || blue > 255)
+            return std::nullopt;
+        return Rgb{static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
+                   static_cast<std::uint8_t>(blue)};
+    }
+    return std::nullopt;
 }
 
 bool WinePrefix::End(std::chrono::milliseconds limit) {

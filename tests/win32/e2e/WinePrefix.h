@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "Picture.h"
 #include "VirtualDesktop.h"
 #include "XConnection.h"
 
@@ -53,6 +54,10 @@ class WinePrefix {
                                       const std::vector<std::string>& arguments,
                                       std::chrono::milliseconds limit,
                                       const VirtualDesktop* desktop = nullptr) const;
+
+    // A colour of the system's colour scheme ("ButtonFace", ...) as the prefix's registry gives
+    // it to the session; nothing when the registry has no such colour.
+    std::optional<Rgb> SystemColour(const std::string& name) const;
 
     // Ends the prefix's Wine server with whatever still runs in it; false when that took longer
     // than `limit`.
