@@ -287,6 +287,19 @@ void XConnection::PressAndReleaseAt(const Point& press, const Point& release) {
     SendInput([&] { XTestFakeButtonEvent(display, Button1, False, CurrentTime); });
 }
 
+void XConnection::ClickHolding(int x, int y, const std::vector<KeySymbol>& keys) {
+    MovePointer(x, y);
+    for (KeySymbol key : keys)
+        SendInput(
+            [&] { XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, CurrentTime); });
+    SendInput([&] { XTestFakeButtonEvent(display, Button1, True, CurrentTime); });
+    SendInput([&] { XTestFakeButtonEvent(display, Button1, False, CurrentTime); });
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key)
+        SendInput([&] {
+            XTestFakeKeyEvent(display, XKeysymToKeycode(display, *key), False, CurrentTime);
+        });
+}
+
 void XConnection::ClickInTurn(const std::vector<Point>& places) {
     const int screen = DefaultScreen(display);
     for (const Point& place : places) {

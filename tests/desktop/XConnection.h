@@ -71,6 +71,8 @@ class XConnection {
     void MovePointer(int x, int y);
     void Click(int x, int y);
     void RightClick(int x, int y);
+    // Clicks with the keys held down, pressed in order and released in reverse after the click.
+    void ClickHolding(int x, int y, const std::vector<KeySymbol>& keys);
     // Presses the left button at one place and releases it at another.
     void PressAndReleaseAt(const Point& press, const Point& release);
     // Clicks at each place in turn, much faster than Click, and returns once the server has
