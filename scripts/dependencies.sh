@@ -29,9 +29,10 @@ LINGXI_BENCH_PACKAGES=(
 # the installer maker, Wine with both its halves (the tests run 32-bit prefixes), and GoogleTest's
 # source to build for Windows.
 # Without the 32-bit X cursor library Wine shows every cursor in two colours, without its alpha.
+# The locales' sources give the tests a Chinese system under Wine (code page 936).
 LINGXI_WINDOWS_PACKAGES=(
     g++-mingw-w64-i686-posix cmake make ccache nasm dpkg-dev
-    nsis wine wine64 wine32:i386 libxcursor1:i386 googletest
+    nsis wine wine64 wine32:i386 libxcursor1:i386 googletest locales
 )
 
 lingxi_install_missing() {

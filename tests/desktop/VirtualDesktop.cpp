@@ -70,7 +70,8 @@ std::filesystem::path WriteWindowManagerConfiguration(const PrivateHome& home) {
 
 }  // namespace
 
-VirtualDesktop::VirtualDesktop(int width, int height, const std::filesystem::path& folder)
+VirtualDesktop::VirtualDesktop(int width, int height, const std::filesystem::path& folder,
+                               Management management)
     : home(folder) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
@@ -78,8 +79,10 @@ VirtualDesktop::VirtualDesktop(int width, int height, const std::filesystem::pat
     Descriptor writeEnd(ends[1]);
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     server = std::make_unique<ChildProcess>(ChildProcess::Options{
+        // No reset when the last client goes: on a desktop without a window manager that would
+        // wipe the windows of programs that are still starting.
         .arguments = {"Xvfb", "-displayfd", std::to_string(writeEnd.Get()), "-screen", "0", screen,
-                      "-nolisten", "tcp"},
+                      "-nolisten", "tcp", "-noreset"},
         .environment = home.Environment(SystemSearchPath),
         .outputPath = (folder / "xvfb.log").string(),
         .errorPath = (folder / "xvfb.log").string(),
@@ -91,16 +94,18 @@ VirtualDesktop::VirtualDesktop(int width, int height, const std::filesystem::pat
     displayName = ":";
     displayName += ReadDisplayNumber(readEnd);
 
-    windowManager = std::make_unique<ChildProcess>(ChildProcess::Options{
-        .arguments = {"openbox", "--sm-disable", "--config-file",
-                      WriteWindowManagerConfiguration(home).string()},
-        .environment = ProgramEnvironment(SystemSearchPath),
-        .outputPath = (folder / "openbox.log").string(),
-        .errorPath = (folder / "openbox.log").string(),
-    });
     XConnection x(displayName);
-    if (!WaitUntil([&] { return x.HasWindowManager(); }))
-        throw std::runtime_error("the window manager did not take the display");
+    if (management == Management::WindowManager) {
+        windowManager = std::make_unique<ChildProcess>(ChildProcess::Options{
+            .arguments = {"openbox", "--sm-disable", "--config-file",
+                          WriteWindowManagerConfiguration(home).string()},
+            .environment = ProgramEnvironment(SystemSearchPath),
+            .outputPath = (folder / "openbox.log").string(),
+            .errorPath = (folder / "openbox.log").string(),
+        });
+        if (!WaitUntil([&] { return x.HasWindowManager(); }))
+            throw std::runtime_error("the window manager did not take the display");
+    }
     // Out of the way of any window, so that no control shows a hover look by chance.
     x.MovePointer(0, 0);
 }

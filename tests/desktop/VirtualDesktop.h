@@ -13,13 +13,18 @@ namespace lingxi::e2e {
 // then the buttons to iconify, maximise and close. The close button is the rightmost button.
 inline constexpr char TitleBarLayout[] = "NLIMC";
 
+// Who manages the windows on a desktop: the window manager, or nobody, for a program that draws
+// its windows' frames and takes its system keys itself (Wine's own desktop window).
+enum class Management { WindowManager, Unmanaged };
+
 // A desktop of its own for one test: a virtual X server on a free display, with a window
-// manager that manages it, both in a home of their own that the desktop writes the window
-// manager's configuration into. Both end with the owner.
+// manager that manages it unless told otherwise, both in a home of their own that the desktop
+// writes the window manager's configuration into. Both end with the owner.
 class VirtualDesktop {
   public:
     // `folder` takes the logs and the home.
-    VirtualDesktop(int width, int height, const std::filesystem::path& folder);
+    VirtualDesktop(int width, int height, const std::filesystem::path& folder,
+                   Management management = Management::WindowManager);
 
     const std::string& DisplayName() const { return displayName; }
     // The environment for a program on this desktop: the desktop's home, its display, and

@@ -110,6 +110,19 @@ std::vector<WindowId> XConnection::Clients() {
     return NumberProperty(DefaultRootWindow(display), "_NET_CLIENT_LIST");
 }
 
+std::vector<WindowId> XConnection::TopWindows() {
+    ::Window root = 0;
+    ::Window parent = 0;
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    std::vector<WindowId> windows;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0)
+        return windows;
+    windows.assign(children, children + count);
+    if (children != nullptr) XFree(children);
+    return windows;
+}
+
 WindowId XConnection::ActiveWindow() {
     const std::vector<unsigned long> active =
         NumberProperty(DefaultRootWindow(display), "_NET_ACTIVE_WINDOW");
@@ -269,6 +282,26 @@ void XConnection::Click(int x, int y) {
     MovePointer(x, y);
     SendInput([&] { XTestFakeButtonEvent(display, Button1, True, CurrentTime); });
     SendInput([&] { XTestFakeButtonEvent(display, Button1, False, CurrentTime); });
+}
+
+void XConnection::PressAndReleaseAt(const Point& press, const Point& release) {
+    MovePointer(press.x, press.y);
+    SendInput([&] { XTestFakeButtonEvent(display, Button1, True, CurrentTime); });
+    MovePointer(release.x, release.y);
+    SendInput([&] { XTestFakeButtonEvent(display, Button1, False, CurrentTime); });
+}
+
+void XConnection::ClickHolding(int x, int y, const std::vector<KeySymbol>& keys) {
+    MovePointer(x, y);
+    for (KeySymbol key : keys)
+        SendInput(
+            [&] { XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, CurrentTime); });
+    SendInput([&] { XTestFakeButtonEvent(display, Button1, True, CurrentTime); });
+    SendInput([&] { XTestFakeButtonEvent(display, Button1, False, CurrentTime); });
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key)
+        SendInput([&] {
+            XTestFakeKeyEvent(display, XKeysymToKeycode(display, *key), False, CurrentTime);
+        });
 }
 
 void XConnection::ClickInTurn(const std::vector<Point>& places) {

@@ -49,6 +49,8 @@ class XConnection {
 
     bool HasWindowManager();
     std::vector<WindowId> Clients();
+    // The windows right under the root window, whether a window manager lists them or not.
+    std::vector<WindowId> TopWindows();
     WindowId ActiveWindow();
     std::string Title(WindowId window);
     std::optional<long> ProcessId(WindowId window);
@@ -72,6 +74,10 @@ class XConnection {
     void MovePointer(int x, int y);
     void Click(int x, int y);
     void RightClick(int x, int y);
+    // Clicks with the keys held down, pressed in order and released in reverse after the click.
+    void ClickHolding(int x, int y, const std::vector<KeySymbol>& keys);
+    // Presses the left button at one place and releases it at another.
+    void PressAndReleaseAt(const Point& press, const Point& release);
     // Clicks at each place in turn, much faster than Click, and returns once the server has
     // all of the input. Places a few pixels apart make no double clicks.
     void ClickInTurn(const std::vector<Point>& places);

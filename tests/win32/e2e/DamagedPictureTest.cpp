@@ -28,21 +28,18 @@ TEST(DamagedPicture, ShowsTheFaceColourAndTheProgramStillReads) {
     WineLingxi lingxi(WineLingxi::Options{.programBytes = std::move(damaged)});
 
     const Picture shown = lingxi.GrabClient();
-    // The face colour as the system gives it to a program beside this one: the button itself
-    // may be drawn in a visual style of other colours.
-    const std::optional<WindowAsSystemKnowsIt> system = ReadWindow(lingxi);
-    ASSERT_TRUE(system.has_value()) << "the stand-in found no window";
-    const Rgb face = system->face;
+    // The system's face colour, as the session's colour scheme gives it.
+    const std::optional<Rgb> face = lingxi.Prefix().SystemColour("ButtonFace");
+    ASSERT_TRUE(face.has_value()) << "the prefix has no face colour";
     int other = 0;
     for (int y = 0; y < shown.Height(); ++y)
         for (int x = 0; x < shown.Width(); ++x)
             if (!BothBoxes.Contains(x, y) && !AskButton.Contains(x, y) &&
-                !Explanation.Contains(x, y) && !(shown.At(x, y) == face))
+                !Explanation.Contains(x, y) && !(shown.At(x, y) == *face))
                 ++other;
     EXPECT_EQ(other, 0) << "pixels of the background not in the face colour";
 
-    const ShownReading reading =
-        AskAndRead(lingxi, lingxi.Grab(Verdict), [&] { lingxi.ClickCentreOf(AskButton); });
+    const ShownReading reading = AskAndRead(lingxi, lingxi.Grab(Verdict));
     EXPECT_TRUE(IsOneDigit(reading.first) && IsOneDigit(reading.second)) << reading.description;
     EXPECT_TRUE(reading.verdictFits) << reading.description;
 }

@@ -49,12 +49,12 @@ std::ostream& operator<<(std::ostream& out, const MemoryUse& memory) {
     return out << "VmRSS " << memory.resident << " KiB, Anonymous " << memory.anonymous << " KiB";
 }
 
-std::optional<HeldObjects> HeldByTheProgram() {
+std::optional<HeldObjects> HeldByTheProgram(WineLingxi& lingxi) {
     const TemporaryFolder folder;
     const std::filesystem::path output = folder.Path() / "figures.out";
     const std::unique_ptr<ChildProcess> figures =
-        StartUnderWine(std::filesystem::path(LINGXI_WINDOWS_STANDINS) / "ProcessFigures.exe",
-                       nullptr, output, folder.Path() / "figures.err");
+        lingxi.Prefix().Start(std::filesystem::path(LINGXI_WINDOWS_STANDINS) / "ProcessFigures.exe",
+                              &lingxi.Desktop(), output, folder.Path() / "figures.err");
     const std::optional<Ending> ending = figures->AwaitEnd(std::chrono::seconds(120));
     if (!ending || !ending->exited || ending->code != 0) return std::nullopt;
     std::map<std::string, int> values;
@@ -123,7 +123,7 @@ TEST(LongUse, ThousandsOfPressesKeepTheProgramAnsweringWithoutGrowing) {
     const std::optional<pid_t> id = LinuxProcessOf(lingxi);
     ASSERT_TRUE(id.has_value()) << "no Linux process runs the program";
     // The first count loads the counter into the program for good.
-    ASSERT_TRUE(HeldByTheProgram().has_value()) << "the program's objects could not be counted";
+    ASSERT_TRUE(HeldByTheProgram(lingxi).has_value()) << "the program's objects could not be counted";
     const std::vector<Point> round = RoundOfPresses(lingxi.Client());
     std::set<std::string> digitsSeen;
     HeldObjects warmHeld;
@@ -135,13 +135,13 @@ TEST(LongUse, ThousandsOfPressesKeepTheProgramAnsweringWithoutGrowing) {
         ASSERT_TRUE(IsOneDigit(first)) << first.value_or("(nothing)");
         digitsSeen.insert(*first);
         if (done == WarmUpRounds) {
-            const std::optional<HeldObjects> held = HeldByTheProgram();
+            const std::optional<HeldObjects> held = HeldByTheProgram(lingxi);
             ASSERT_TRUE(held.has_value());
             warmHeld = *held;
             warm = MemoryOf(*id);
         }
     }
-    const std::optional<HeldObjects> lastHeld = HeldByTheProgram();
+    const std::optional<HeldObjects> lastHeld = HeldByTheProgram(lingxi);
     ASSERT_TRUE(lastHeld.has_value());
     const MemoryUse last = MemoryOf(*id);
     std::cout << rounds * ButtonPressesPerRound << " presses of the ask button and "
@@ -190,13 +190,13 @@ TEST_P(LongUseOfTheExplanation, LeavesNoHandleOfTheStartedExplorers) {
     // The first start may open what the system keeps for later starts.
     ASSERT_TRUE(pressAndAwait(0)) << "the explorer was not started";
     ASSERT_TRUE(IsOneDigit(FirstBoxOnceAnswered(lingxi))) << "the program does not answer";
-    const std::optional<HeldObjects> first = HeldByTheProgram();
+    const std::optional<HeldObjects> first = HeldByTheProgram(lingxi);
     ASSERT_TRUE(first.has_value()) << "the program's objects could not be counted";
     for (int press = 1; press < count; ++press)
         ASSERT_TRUE(pressAndAwait(press)) << "press " << press << " started no explorer";
     // The program has taken every press once it answers a copy of a box.
     ASSERT_TRUE(IsOneDigit(FirstBoxOnceAnswered(lingxi))) << "the program does not answer";
-    const std::optional<HeldObjects> last = HeldByTheProgram();
+    const std::optional<HeldObjects> last = HeldByTheProgram(lingxi);
     ASSERT_TRUE(last.has_value());
     std::cout << count << " presses of the explanation with explorer " << presses.name
               << "\nafter the first: " << *first << "\nat the end:      " << *last << "\n";

@@ -59,6 +59,30 @@ TEST(Pointer, OverTheButtonAndTheLabelsIsTheirCursorPicture) {
         << "over a box's text band: " << Describe(seen);
 }
 
+// Over the strips above and below a box's text band, which are the box's frame, the pointer is
+// the arrow, as over the window's own background.
+TEST(Pointer, OverABoxsStripsIsTheArrow) {
+    WineLingxi lingxi;
+    // Until the window's own pointer reaches the X server, Wine shows an empty 1 x 1 one there.
+    std::optional<PointerImage> arrow;
+    ASSERT_TRUE(PointAt(
+        lingxi, {0, 90, 8, 8},
+        [](const PointerImage& now) { return now.width > 1 && now.height > 1; }, arrow));
+    constexpr Rect TextBand{FirstBox.x + 10, 36, FirstBox.width - 20, 8};
+    for (const int row : {8, 72}) {
+        SCOPED_TRACE(row);
+        std::optional<PointerImage> seen;
+        // Over the text band first, so that the arrow afterwards is the strip's.
+        ASSERT_TRUE(PointAt(
+            lingxi, TextBand, [&](const PointerImage& now) { return !LooksAlike(now, *arrow); },
+            seen));
+        EXPECT_TRUE(PointAt(
+            lingxi, {SecondBox.x + 10, row - 2, SecondBox.width - 20, 4},
+            [&](const PointerImage& now) { return LooksAlike(now, *arrow); }, seen))
+            << "expected the arrow, " << Describe(arrow) << ", seen " << Describe(seen);
+    }
+}
+
 // The image data of a cursor file's first image, as the resource compiler stores it in the
 // program (after the hotspot).
 std::vector<unsigned char> FirstImageOf(const char* cursorFile) {

@@ -26,11 +26,20 @@ TEST_P(Reading, ShowsTwoDigitsAndTheVerdictTheyCallFor) {
         if (press > 1) lingxi.X().PressKeys({XK_Tab});
         lingxi.X().PressKeys({XK_space});
     };
-    bool bothSeen = false;
-    const ShownReading last = AskUntilBothVerdicts(lingxi, lingxi.Grab(Verdict), 40, ask, bothSeen);
+    bool favourableSeen = false;
+    bool unfavourableSeen = false;
+    const ShownReading last = AskUntil(
+        lingxi, lingxi.Grab(Verdict), 40,
+        [&](const ShownReading& shown) {
+            favourableSeen = favourableSeen || *shown.first > *shown.second;
+            unfavourableSeen = unfavourableSeen || *shown.first < *shown.second;
+            return favourableSeen && unfavourableSeen;
+        },
+        ask);
     ASSERT_TRUE(IsOneDigit(last.first) && IsOneDigit(last.second)) << last.description;
     EXPECT_TRUE(last.verdictFits) << last.description;
-    EXPECT_TRUE(bothSeen) << last.description;
+    EXPECT_TRUE(favourableSeen) << last.description;
+    EXPECT_TRUE(unfavourableSeen) << last.description;
 }
 
 INSTANTIATE_TEST_SUITE_P(Asking, Reading, testing::Values(AskBy::MouseClick, AskBy::SpaceKey),
@@ -50,8 +59,9 @@ TEST(Keys, EnterAsksNothingAndLeavesTheFocusOnTheButton) {
     // The program takes input in order: once the hidden message shows, the keys were taken.
     ASSERT_TRUE(ShowHiddenMessage(lingxi, clean));
     EXPECT_TRUE(lingxi.Grab(BothBoxes) == boxes) << "Enter changed the boxes";
+    // Had Enter moved the focus into a box, Space would type a blank there.
     lingxi.X().PressKeys({XK_space});
-    EXPECT_TRUE(WaitUntil([&] { return !(lingxi.Grab(BothBoxes) == boxes); }))
+    EXPECT_TRUE(IsOneDigit(lingxi.CopyTextOf(FirstBox)) && IsOneDigit(lingxi.CopyTextOf(SecondBox)))
         << "Space on the button asked nothing";
 }
 
@@ -95,7 +105,7 @@ TEST(HiddenMessage, ShowsInVioletUntilAVerdictReplacesItWithoutATrace) {
 
     ShownReading reading;
     for (int press = 0; press < 10 && (press == 0 || reading.IsTie()); ++press) {
-        reading = AskAndRead(lingxi, clean, [&] { lingxi.ClickCentreOf(AskButton); });
+        reading = AskAndRead(lingxi, clean);
         ASSERT_TRUE(reading.verdictFits) << reading.description;
         if (reading.IsTie()) {
             EXPECT_TRUE(lingxi.Grab(Verdict) == shown) << "a tie changed the hidden message";

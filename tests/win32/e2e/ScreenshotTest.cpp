@@ -42,7 +42,7 @@ TEST(Screenshot, AReadingShowsCentredDigitsInTheBoxColoursAndAVerdict) {
     ShownReading shown;
     // A tie writes no verdict, and the picture should show one.
     for (int press = 0; press < 10 && !(shown.verdictFits && !shown.IsTie()); ++press)
-        shown = AskAndRead(lingxi, clean, [&] { lingxi.ClickCentreOf(AskButton); });
+        shown = AskAndRead(lingxi, clean);
     ASSERT_TRUE(shown.verdictFits) << shown.description;
     ASSERT_FALSE(shown.IsTie()) << "ten ties in a row";
 
@@ -69,9 +69,7 @@ TEST(Screenshot, AReadingShowsCentredDigitsInTheBoxColoursAndAVerdict) {
     if (file == nullptr) return;
     // Away from the window, so that nothing shows a hover look.
     lingxi.X().MovePointer(0, 0);
-    const std::optional<Rect> frame = lingxi.X().FrameOnScreen(lingxi.Window());
-    ASSERT_TRUE(frame.has_value());
-    EXPECT_TRUE(lingxi.X().Grab(*frame).SaveAsPng(file)) << "cannot write " << file;
+    EXPECT_TRUE(lingxi.X().Grab(lingxi.Frame()).SaveAsPng(file)) << "cannot write " << file;
 }
 
 }  // namespace

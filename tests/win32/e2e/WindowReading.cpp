@@ -21,7 +21,7 @@ std::string Lower(std::string text) {
 
 std::optional<WindowAsSystemKnowsIt> ReadWindow(WineLingxi& lingxi) {
     const std::filesystem::path reader =
-        std::filesystem::path(LINGXI_WINDOWS_STANDINS) / "WindowReader.exe";
+        std::filesystem::path(LINGXI_WINDOWS_STANDINS) / "ResolutionReader.exe";
     auto reading =
         lingxi.StartBeside(reader, "reader", {lingxi.ProgramFolderOnWindows() + "\\lingxi.exe"});
     const std::optional<Ending> ending = reading->AwaitEnd(PatientLimit);

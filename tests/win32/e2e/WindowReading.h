@@ -1,7 +1,7 @@
 #pragma once
 
 // The program's main window as the system knows it, read by a stand-in started beside the running
-// program (standins/WindowReader.cpp).
+// program (standins/ResolutionReader.cpp).
 #include <map>
 #include <optional>
 #include <string>

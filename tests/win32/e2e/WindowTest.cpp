@@ -14,25 +14,29 @@ struct Screen {
 
 class OpenedWindow : public testing::TestWithParam<Screen> {};
 
-// The outer rectangle of 274 x 264 lies where the centring formula puts it, and the client area
-// inside the dialog frame and caption is 268 x 239.
-TEST_P(OpenedWindow, IsTitledAndCentredWithItsClientSize) {
+// The outer rectangle of 274 x 264 lies where the centring formula puts it on the screen, which
+// is Wine's desktop, and the client area inside the dialog frame and caption is 268 x 239. The
+// frame is fixed: no edge to drag, and of the caption's buttons only the close button.
+TEST_P(OpenedWindow, IsTitledCentredAndFixedWithItsClientSize) {
     const Screen screen = GetParam();
     WineLingxi lingxi(
         WineLingxi::Options{.screenWidth = screen.width, .screenHeight = screen.height});
-    EXPECT_EQ(lingxi.X().Title(lingxi.Window()), WindowTitle);
+    const std::optional<ListedTopWindow> window = lingxi.ListedWindow();
+    ASSERT_TRUE(window.has_value()) << "no window titled " << WindowTitle;
     const int left = (screen.width - OuterWidth) / 2;
     const int top = (screen.height - OuterHeight) / 2;
+    EXPECT_EQ(window->window.place, (Rect{left, top, OuterWidth, OuterHeight}));
     const Rect expected{left + FrameWidth, top + FrameWidth + CaptionHeight, ClientWidth,
                         ClientHeight};
     EXPECT_EQ(lingxi.Client(), expected)
         << "client at " << lingxi.Client().x << "," << lingxi.Client().y << " size "
         << lingxi.Client().width << "x" << lingxi.Client().height;
-    // Fixed size: the window manager is told it cannot be resized.
-    const std::optional<SizeLimits> limits = lingxi.X().SizeLimitsOf(lingxi.Window());
-    ASSERT_TRUE(limits.has_value());
-    EXPECT_EQ(limits->minWidth, limits->maxWidth);
-    EXPECT_EQ(limits->minHeight, limits->maxHeight);
+
+    // Along the caption's row, as the system's hit test names it: the frame's edge, which does
+    // not resize, the window menu's icon, the caption, the close button, and the edge again.
+    std::vector<int> codes;
+    for (const CaptionPart& part : window->caption) codes.push_back(part.code);
+    EXPECT_EQ(codes, (std::vector<int>{BorderHit, WindowMenuHit, CaptionHit, CloseHit, BorderHit}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OpenedWindow,

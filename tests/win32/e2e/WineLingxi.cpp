@@ -7,55 +7,9 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "FirstPaint.h"
 #include "Waiting.h"
 
 namespace lingxi::e2e {
-
-namespace {
-
-const std::filesystem::path WineRoot = LINGXI_WINE_ROOT;
-const std::filesystem::path WineScripts = LINGXI_WINE_SCRIPTS;
-
-// The folder of the prefix at the given resolution: the tests' own at 96 DPI, a copy beside it at
-// any other.
-std::filesystem::path WineRootAt(int dpi) {
-    if (dpi == 96) return WineRoot;
-    return WineRoot.string() + "-dpi" + std::to_string(dpi);
-}
-
-void EndWineSessionIn(const std::filesystem::path& root) {
-    ChildProcess ending(ChildProcess::Options{
-        .arguments = {(WineScripts / "run-in-prefix.sh").string(), root.string(), "wineserver",
-                      "-k"},
-        .environment = {"PATH=/usr/local/bin:/usr/bin:/bin"},
-    });
-    ending.AwaitEnd(std::chrono::seconds(30));
-}
-
-std::unique_ptr<ChildProcess> StartUnderWineIn(const std::filesystem::path& root,
-                                               const std::filesystem::path& program,
-                                               const VirtualDesktop* desktop,
-                                               const std::filesystem::path& output,
-                                               const std::filesystem::path& errors,
-                                               const std::vector<std::string>& arguments) {
-    std::vector<std::string> command = {(WineScripts / "run-in-prefix.sh").string(), root.string()};
-    if (desktop != nullptr) command.insert(command.end(), {"--display", desktop->DisplayName()});
-    command.insert(command.end(), {"wine", program.string()});
-    command.insert(command.end(), arguments.begin(), arguments.end());
-    return std::make_unique<ChildProcess>(ChildProcess::Options{
-        .arguments = command,
-        .environment = {"PATH=/usr/local/bin:/usr/bin:/bin"},
-        .outputPath = output.string(),
-        .errorPath = errors.string(),
-    });
-}
-
-}  // namespace
-
-void EndWineSession() {
-    EndWineSessionIn(WineRoot);
-}
 
 namespace {
 
@@ -63,39 +17,30 @@ const std::filesystem::path StandIns = LINGXI_WINDOWS_STANDINS;
 // Where the records of the explorer stand-ins go: beside the stand-in itself.
 const std::filesystem::path CommandLinesRecord = "explorer-command-lines.txt";
 const std::filesystem::path CurrentFoldersRecord = "explorer-current-folders.txt";
+const std::filesystem::path StartupRecord = "explorer-startup.txt";
 
 std::filesystem::path StandInFor(Explorer explorer) {
-    return StandIns /
-           (explorer == Explorer::NeverIdle ? "NeverIdleExplorer.exe" : "RecordingExplorer.exe");
+    switch (explorer) {
+        case Explorer::NeverIdle:
+            return StandIns / "NeverIdleExplorer.exe";
+        case Explorer::ReportingStartup:
+            return StandIns / "StartupReportingExplorer.exe";
+        default:
+            return StandIns / "RecordingExplorer.exe";
+    }
 }
 
-// The prefix's C:\windows, where Windows' own explorer.exe lies. Wine's desktop process runs the
-// copy in C:\windows\system32, so this one may be a stand-in.
-std::filesystem::path WindowsFolder() {
-    return WineRoot / "prefix" / "drive_c" / "windows";
-}
-
-// Puts the chosen stand-in in the place of the prefix's explorer.exe, with no records of an
-// earlier test. The prefix's files are hard links shared with the run's own prefix: the old one
-// is unlinked, never written into.
-void PutExplorerInWindowsFolder(Explorer explorer) {
-    const std::filesystem::path folder = WindowsFolder();
+// Puts the chosen stand-in in the place of the prefix's explorer.exe in its Windows folder. Wine's
+// desktop process runs the copy in C:\windows\system32, so this one may be a stand-in. The
+// prefix's files are hard links shared with the tests' own prefix: the old one is unlinked, never
+// written into.
+void PutExplorerInWindowsFolder(const std::filesystem::path& folder, Explorer explorer) {
     std::filesystem::remove(folder / "explorer.exe");
-    std::filesystem::remove(folder / CommandLinesRecord);
-    std::filesystem::remove(folder / CurrentFoldersRecord);
     if (explorer != Explorer::Missing)
         std::filesystem::copy_file(StandInFor(explorer), folder / "explorer.exe");
 }
 
 }  // namespace
-
-std::unique_ptr<ChildProcess> StartUnderWine(const std::filesystem::path& program,
-                                             const VirtualDesktop* desktop,
-                                             const std::filesystem::path& output,
-                                             const std::filesystem::path& errors,
-                                             const std::vector<std::string>& arguments) {
-    return StartUnderWineIn(WineRoot, program, desktop, output, errors, arguments);
-}
 
 std::vector<unsigned char> ProgramBytes() {
     std::ifstream in(LINGXI_WINDOWS_PROGRAM, std::ios::binary);
@@ -103,13 +48,13 @@ std::vector<unsigned char> ProgramBytes() {
 }
 
 WineLingxi::WineLingxi(const Options& options)
-    : wineRoot(WineRootAt(options.dpi)),
-      folder(std::make_unique<TemporaryFolder>()),
+    : folder(std::make_unique<TemporaryFolder>()),
       desktop(std::make_unique<VirtualDesktop>(options.screenWidth, options.screenHeight,
-                                               folder->Path())),
+                                               folder->Path(), Management::Unmanaged)),
       x(std::make_unique<XConnection>(desktop->DisplayName())),
-      programFolder(folder->Path() / "program") {
-    EndWineSessionIn(wineRoot);
+      programFolder(folder->Path() / "program"),
+      prefix(std::make_unique<WinePrefix>(folder->Path(), options.codePage, options.dpi)) {
+    prefix->UseWineDesktop(options.screenWidth, options.screenHeight);
     std::filesystem::create_directories(programFolder);
     const std::filesystem::path exe = programFolder / "lingxi.exe";
     if (options.programBytes) {
@@ -119,22 +64,67 @@ WineLingxi::WineLingxi(const Options& options)
     } else {
         std::filesystem::copy_file(LINGXI_WINDOWS_PROGRAM, exe);
     }
-    PutExplorerInWindowsFolder(options.explorer);
+    PutExplorerInWindowsFolder(prefix->WindowsFolder(), options.explorer);
     // As a file downloaded beside a copied program would be: Windows looks in the program's
     // folder first for a program named without a folder.
     std::filesystem::copy_file(StandInFor(Explorer::Recording), programFolder / "explorer.exe");
 
     // Started from another folder than its own: the program moves there itself.
-    program = StartUnderWineIn(wineRoot, exe, desktop.get(), folder->Path() / "lingxi.out",
-                               folder->Path() / "lingxi.err", {});
+    program = prefix->Start(exe, desktop.get(), folder->Path() / "lingxi.out",
+                            folder->Path() / "lingxi.err");
 
-    window = AwaitWindowTitled(*x, *program, WindowTitle, folder->Path() / "lingxi.err");
-    client = AwaitFirstPaint(*x, window, std::chrono::milliseconds(500));
+    if (!WinePrefix::AwaitWineDesktop(*x)) throw std::runtime_error("Wine's desktop did not show");
+    std::optional<ListedTopWindow> shown;
+    const bool appeared = WaitUntil(
+        [&] {
+            shown = ListedWindow();
+            return (shown && shown->foreground) || !program->IsRunning();
+        },
+        StartLimit);
+    if (!appeared || !shown || !shown->foreground) {
+        std::ifstream errors(folder->Path() / "lingxi.err");
+        throw std::runtime_error(
+            "no active window titled " + std::string(WindowTitle) + "; the program " +
+            (program->IsRunning() ? "runs" : "ended") +
+            " and wrote: " + std::string(std::istreambuf_iterator<char>(errors), {}));
+    }
+    frame = shown->window.place;
+    client = shown->client;
+    AwaitPaint();
+}
+
+WindowListing WineLingxi::ListWindows() {
+    std::optional<WindowListing> listing = lingxi::e2e::ListWindows(*prefix, *desktop);
+    if (!listing) throw std::runtime_error("the window reader failed");
+    return *listing;
+}
+
+std::optional<ListedTopWindow> WineLingxi::ListedWindow() {
+    const WindowListing listing = ListWindows();
+    const ListedTopWindow* found =
+        FindTitled(listing.windows, WideFromGbk(GbkFromUtf8Text(WindowTitle)));
+    if (found == nullptr) return std::nullopt;
+    return *found;
+}
+
+void WineLingxi::AwaitPaint() {
+    // Painted once the client area shows the picture's many colours and stays as it is.
+    constexpr std::chrono::milliseconds calm{500};
+    std::optional<Picture> previous;
+    auto unchangedSince = std::chrono::steady_clock::now();
+    const bool settled = WaitUntil([&] {
+        Picture now = GrabClient();
+        const auto moment = std::chrono::steady_clock::now();
+        if (!previous || !(*previous == now) || CountColours(now) < 2) unchangedSince = moment;
+        previous = std::move(now);
+        return moment - unchangedSince >= calm;
+    });
+    if (!settled) throw std::runtime_error("the window kept changing");
 }
 
 WineLingxi::~WineLingxi() {
     program.reset();
-    EndWineSessionIn(wineRoot);
+    prefix.reset();
 }
 
 void WineLingxi::ClickAt(int clientX, int clientY) {
@@ -171,15 +161,19 @@ std::vector<std::string> LinesOf(const std::filesystem::path& file) {
 }  // namespace
 
 std::vector<std::string> WineLingxi::ExplorerCommandLines() const {
-    return LinesOf(WindowsFolder() / CommandLinesRecord);
+    return LinesOf(prefix->WindowsFolder() / CommandLinesRecord);
 }
 
 std::vector<std::string> WineLingxi::ExplorerCurrentFolders() const {
-    return LinesOf(WindowsFolder() / CurrentFoldersRecord);
+    return LinesOf(prefix->WindowsFolder() / CurrentFoldersRecord);
 }
 
 std::vector<std::string> WineLingxi::PlantedExplorerCommandLines() const {
     return LinesOf(programFolder / CommandLinesRecord);
+}
+
+std::vector<std::string> WineLingxi::ExplorerStartups() const {
+    return LinesOf(prefix->WindowsFolder() / StartupRecord);
 }
 
 std::string WineLingxi::ProgramFolderOnWindows() const {
@@ -189,15 +183,15 @@ std::string WineLingxi::ProgramFolderOnWindows() const {
 }
 
 std::unique_ptr<ChildProcess> WineLingxi::StartAnother(const std::string& name) {
-    return StartUnderWineIn(wineRoot, programFolder / "lingxi.exe", desktop.get(),
-                            folder->Path() / (name + ".out"), folder->Path() / (name + ".err"), {});
+    return prefix->Start(programFolder / "lingxi.exe", desktop.get(),
+                         folder->Path() / (name + ".out"), folder->Path() / (name + ".err"));
 }
 
 std::unique_ptr<ChildProcess> WineLingxi::StartBeside(const std::filesystem::path& other,
                                                       const std::string& name,
                                                       const std::vector<std::string>& arguments) {
-    return StartUnderWineIn(wineRoot, other, desktop.get(), folder->Path() / (name + ".out"),
-                            folder->Path() / (name + ".err"), arguments);
+    return prefix->Start(other, desktop.get(), folder->Path() / (name + ".out"),
+                         folder->Path() / (name + ".err"), arguments);
 }
 
 std::filesystem::path WineLingxi::OutputOf(const std::string& name) const {

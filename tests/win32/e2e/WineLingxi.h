@@ -11,6 +11,8 @@
 #include "ProgramWindow.h"
 #include "TemporaryFolder.h"
 #include "VirtualDesktop.h"
+#include "WindowList.h"
+#include "WinePrefix.h"
 #include "XConnection.h"
 
 namespace lingxi::e2e {
@@ -23,14 +25,18 @@ inline constexpr int CaptionHeight = 19;
 inline constexpr int ClientWidth = OuterWidth - 2 * FrameWidth;
 inline constexpr int ClientHeight = OuterHeight - 2 * FrameWidth - CaptionHeight;
 
-// Which stand-in takes the place of Windows' own explorer in the prefix's Windows folder.
-enum class Explorer { Recording, NeverIdle, Missing };
+// Which stand-in takes the place of Windows' own explorer in the prefix's Windows folder: one that
+// writes down its command line, one that also writes down the start-up information it was given,
+// one that never becomes ready for input, or none.
+enum class Explorer { Recording, ReportingStartup, NeverIdle, Missing };
 
 // lingxi.exe running under Wine on a desktop of its own, its window found, shown, active and
-// painted. The program runs from a folder of the test's own, in the Wine prefix the tests'
-// fixture made, with the chosen stand-in as the prefix's C:\windows\explorer.exe and a recording
-// explorer.exe planted beside the program, which must never be started; the prefix's Wine
-// session ends with the test.
+// painted. The desktop is Wine's own desktop window, filling the X screen and managed by nobody:
+// Wine draws the window's frame and takes the system keys as Windows does, so what the tests see
+// of the frame, the window menu and Alt+F4 is the system's and the program's. The program runs
+// from a folder of the test's own, in a Wine prefix of the test's own, which ends with the test,
+// with the chosen stand-in as the prefix's C:\windows\explorer.exe and a recording explorer.exe
+// planted beside the program, which must never be started.
 class WineLingxi {
   public:
     struct Options {
@@ -39,8 +45,8 @@ class WineLingxi {
         Explorer explorer = Explorer::Recording;
         // Replaces the program's bytes before it runs, e.g. to damage its picture.
         std::optional<std::vector<unsigned char>> programBytes{};
-        // The screen's resolution in dots per inch: 96, or one of those the fixture made a
-        // prefix for (WineDpis).
+        CodePage codePage = CodePage::Western1252;
+        // The screen's resolution in dots per inch.
         int dpi = 96;
     };
 
@@ -51,10 +57,21 @@ class WineLingxi {
     WineLingxi& operator=(const WineLingxi&) = delete;
 
     XConnection& X() { return *x; }
+    WinePrefix& Prefix() { return *prefix; }
+    const VirtualDesktop& Desktop() const { return *desktop; }
+    const std::filesystem::path& ProgramFolder() const { return programFolder; }
     ChildProcess& Program() { return *program; }
-    WindowId Window() const { return window; }
-    // The client area on the screen, as found when the window appeared.
+    // The window's outer rectangle and its client area on the screen, as found when the window
+    // appeared.
+    const Rect& Frame() const { return frame; }
     const Rect& Client() const { return client; }
+    // The windows as a program of the session sees them; throws when the reader fails.
+    WindowListing ListWindows();
+    // The program's window as listed now, if it is.
+    std::optional<ListedTopWindow> ListedWindow();
+    // The program draws at 96 DPI only: its controls lie where the layout puts them.
+    int Scale() const { return 1; }
+    Rect Scaled(const Rect& control) const { return control; }
 
     void ClickAt(int clientX, int clientY);
     void ClickCentreOf(const Rect& control);
@@ -68,6 +85,8 @@ class WineLingxi {
     std::vector<std::string> ExplorerCurrentFolders() const;
     // The command lines the explorer.exe planted beside the program was started with.
     std::vector<std::string> PlantedExplorerCommandLines() const;
+    // The start-up information the stand-in explorer reported, one start a line.
+    std::vector<std::string> ExplorerStartups() const;
     // The program's folder as Windows names it under Wine (drive Z: is the root folder).
     std::string ProgramFolderOnWindows() const;
     // Starts the same program once more on the same desktop; its output goes to the test's
@@ -84,34 +103,23 @@ class WineLingxi {
     std::optional<int> AwaitExitCode(std::chrono::milliseconds limit);
 
   private:
-    std::filesystem::path wineRoot;
+    // Waits until the window's first paint is done.
+    void AwaitPaint();
+
     std::unique_ptr<TemporaryFolder> folder;
     std::unique_ptr<VirtualDesktop> desktop;
     std::unique_ptr<XConnection> x;
     std::filesystem::path programFolder;
+    std::unique_ptr<WinePrefix> prefix;
     std::unique_ptr<ChildProcess> program;
-    WindowId window = 0;
+    Rect frame;
     Rect client;
 };
 
 // The bytes of the built lingxi.exe.
 std::vector<unsigned char> ProgramBytes();
 
-// Starts a Windows program under Wine in the tests' prefix, on the desktop's display (none for a
-// program that shows nothing), from the test's own folder, with the given arguments; its output
-// goes to `output` and `errors`.
-std::unique_ptr<ChildProcess> StartUnderWine(const std::filesystem::path& program,
-                                             const VirtualDesktop* desktop,
-                                             const std::filesystem::path& output,
-                                             const std::filesystem::path& errors,
-                                             const std::vector<std::string>& arguments = {});
-
-// Ends every program of the prefix's Wine session, so that the next test starts a session of
-// its own on its own display.
-void EndWineSession();
-
-// The resolutions other than 96 DPI the fixture made a prefix for, each a copy of the tests'
-// prefix with its resolution set (wine/dpi-prefix.sh).
+// The resolutions other than 96 DPI the scaling tests run at.
 inline constexpr int WineDpis[] = {120, 144, 192};
 
 }  // namespace lingxi::e2e
