@@ -123,7 +123,8 @@ TEST(LongUse, ThousandsOfPressesKeepTheProgramAnsweringWithoutGrowing) {
     const std::optional<pid_t> id = LinuxProcessOf(lingxi);
     ASSERT_TRUE(id.has_value()) << "no Linux process runs the program";
     // The first count loads the counter into the program for good.
-    ASSERT_TRUE(HeldByTheProgram(lingxi).has_value()) << "the program's objects could not be counted";
+    ASSERT_TRUE(HeldByTheProgram(lingxi).has_value())
+        << "the program's objects could not be counted";
     const std::vector<Point> round = RoundOfPresses(lingxi.Client());
     std::set<std::string> digitsSeen;
     HeldObjects warmHeld;

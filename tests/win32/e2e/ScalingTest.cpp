@@ -22,42 +22,8 @@
 #include "WindowReading.h"
 #include "WineLingxi.h"
 
-// After the tests' own headers: Xlib defines names such as None as macros.
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-
 namespace lingxi::e2e {
 namespace {
-
-// The widths of the icons the window carries for the window manager (_NET_WM_ICON: width,
-// height and the pixels of each in turn), read on a connection of the test's own.
-std::vector<int> IconWidthsOf(WineLingxi& lingxi) {
-    std::vector<int> widths;
-    std::ifstream environment("/proc/" + std::to_string(lingxi.Program().Id()) + "/environ");
-    std::string display;
-    for (std::string entry; std::getline(environment, entry, '\0');)
-        if (entry.starts_with("DISPLAY=")) display = entry.substr(8);
-    Display* connection = XOpenDisplay(display.c_str());
-    if (connection == nullptr) return widths;
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, left = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(connection, lingxi.Window(),
-                           XInternAtom(connection, "_NET_WM_ICON", False), 0, 1 << 20, False,
-                           AnyPropertyType, &type, &format, &count, &left, &data) == Success &&
-        data != nullptr && format == 32) {
-        const auto* values = reinterpret_cast<const unsigned long*>(data);
-        for (unsigned long at = 0; at + 2 <= count;) {
-            const unsigned long width = values[at], height = values[at + 1];
-            widths.push_back(static_cast<int>(width));
-            at += 2 + width * height;
-        }
-    }
-    if (data != nullptr) XFree(data);
-    XCloseDisplay(connection);
-    return widths;
-}
 
 // Every pixel of `area` exactly `colour`.
 bool Fills(const Picture& picture, const Rect& area, Rgb colour) {
@@ -191,15 +157,10 @@ TEST_P(Scaling, TheWindowFollowsTheScreensResolution) {
             << place.height;
     }
     EXPECT_EQ(system->controls.size(), expected.size());
-    // The window's icons, as Wine hands them to the window manager, at the system's large and
-    // small icon sizes for the resolution: 32 and 16 at 96 DPI, more above it.
-    const std::vector<int> iconWidths = IconWidthsOf(lingxi);
-    EXPECT_NE(std::find(iconWidths.begin(), iconWidths.end(), system->largeIconSize),
-              iconWidths.end())
-        << "no large icon of " << system->largeIconSize;
-    EXPECT_NE(std::find(iconWidths.begin(), iconWidths.end(), system->smallIconSize),
-              iconWidths.end())
-        << "no small icon of " << system->smallIconSize;
+    // The window's icons at the system's large and small icon sizes for the resolution: 32 and
+    // 16 at 96 DPI, more above it.
+    EXPECT_EQ(system->largeIconWidth, system->largeIconSize) << "the large icon's width";
+    EXPECT_EQ(system->smallIconWidth, system->smallIconSize) << "the small icon's width";
     EXPECT_GE(system->largeIconSize, dpi < 144 ? 32 : ScaledLength(32, dpi));
     EXPECT_GE(system->smallIconSize, dpi < 144 ? 16 : ScaledLength(16, dpi));
 
@@ -296,9 +257,7 @@ TEST_P(Scaling, TheWindowFollowsTheScreensResolution) {
     const char* file = std::getenv("LINGXI_SCREENSHOT_150");
     if (file == nullptr || dpi != 144) return;
     lingxi.X().MovePointer(0, 0);
-    const std::optional<Rect> frame = lingxi.X().FrameOnScreen(lingxi.Window());
-    ASSERT_TRUE(frame.has_value());
-    EXPECT_TRUE(lingxi.X().Grab(*frame).SaveAsPng(file)) << "cannot write " << file;
+    EXPECT_TRUE(lingxi.X().Grab(lingxi.Frame()).SaveAsPng(file)) << "cannot write " << file;
 }
 
 // The height of the digit the first box shows after a reading by Space.

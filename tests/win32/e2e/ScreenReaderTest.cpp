@@ -104,16 +104,10 @@ bool IsHiddenMessage(const std::string& text) {
 // The screen-reader client running under Wine on the program's desktop, its output in `folder`.
 std::unique_ptr<ChildProcess> StartClient(WineLingxi& lingxi, const TemporaryFolder& folder,
                                           const std::string& mode) {
-    const std::filesystem::path scripts = LINGXI_WINE_SCRIPTS;
     const std::filesystem::path client =
         std::filesystem::path(LINGXI_WINDOWS_STANDINS) / "ScreenReaderClient.exe";
-    return std::make_unique<ChildProcess>(ChildProcess::Options{
-        .arguments = {(scripts / "run-in-prefix.sh").string(), LINGXI_WINE_ROOT, "--display",
-                      lingxi.X().DisplayName(), "wine", client.string(), mode},
-        .environment = {"PATH=/usr/local/bin:/usr/bin:/bin"},
-        .outputPath = (folder.Path() / (mode + ".out")).string(),
-        .errorPath = (folder.Path() / (mode + ".err")).string(),
-    });
+    return lingxi.Prefix().Start(client, &lingxi.Desktop(), folder.Path() / (mode + ".out"),
+                                 folder.Path() / (mode + ".err"), {mode});
 }
 
 // Everything the client reads of the window at once, by where each object lies; `said` gets
