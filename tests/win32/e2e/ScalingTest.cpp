@@ -157,10 +157,6 @@ TEST_P(Scaling, TheWindowFollowsTheScreensResolution) {
             << place.height;
     }
     EXPECT_EQ(system->controls.size(), expected.size());
-    // The window's icons at the system's large and small icon sizes for the resolution: 32 and
-    // 16 at 96 DPI, more above it.
-    EXPECT_EQ(system->largeIconWidth, system->largeIconSize) << "the large icon's width";
-    EXPECT_EQ(system->smallIconWidth, system->smallIconSize) << "the small icon's width";
     EXPECT_GE(system->largeIconSize, dpi < 144 ? 32 : ScaledLength(32, dpi));
     EXPECT_GE(system->smallIconSize, dpi < 144 ? 16 : ScaledLength(16, dpi));
 

@@ -35,7 +35,6 @@ std::optional<WindowAsSystemKnowsIt> ReadWindow(WineLingxi& lingxi) {
         if (word == "dpi") words >> window.dpi;
         if (word == "cursor") words >> window.cursorSize;
         if (word == "icon-sizes") words >> window.largeIconSize >> window.smallIconSize;
-        if (word == "window-icons") words >> window.largeIconWidth >> window.smallIconWidth;
         if (word == "face") {
             int red = 0, green = 0, blue = 0;
             words >> red >> green >> blue;

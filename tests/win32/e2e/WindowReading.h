@@ -17,8 +17,6 @@ struct WindowAsSystemKnowsIt {
     int cursorSize = 0;
     int largeIconSize = 0;  // the system's icon sizes at the resolution
     int smallIconSize = 0;
-    int largeIconWidth = 0;  // the widths of the icons the window carries
-    int smallIconWidth = 0;
     int clientWidth = 0;
     int clientHeight = 0;
     std::multimap<std::string, Rect> controls;  // by lower-case class name

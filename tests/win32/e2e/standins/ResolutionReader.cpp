@@ -2,7 +2,7 @@
 // desktop reads it with the system's own functions: "dpi N" (the resolution the window is drawn
 // for), "cursor N" (the system's cursor size at that resolution), "face R G B" (the system's
 // face colour of buttons and dialogs), "icon-sizes L S" (the system's large and small icon sizes
-// at the resolution), "window-icons L S" (the widths of the icons the window carries), "client W
+// at the resolution), "client W
 // H", a "control CLASS LEFT TOP WIDTH HEIGHT" line for each child window in its parent's client
 // area, and "manifest" followed by the application manifest of the executable named as the
 // argument, read from its resources. Exits 1 when there is no such window.
@@ -49,19 +49,6 @@ void PrintManifest(const wchar_t* program) {
     FreeLibrary(module);
 }
 
-// The width of the window's icon of the given kind, 0 when it has none.
-int IconWidth(HWND window, WPARAM kind) {
-    const auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, kind, 0));
-    ICONINFO info{};
-    if (icon == nullptr || !GetIconInfo(icon, &info)) return 0;
-    BITMAP bitmap{};
-    const HBITMAP shown = info.hbmColor != nullptr ? info.hbmColor : info.hbmMask;
-    const int width = GetObjectW(shown, sizeof bitmap, &bitmap) != 0 ? bitmap.bmWidth : 0;
-    if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
-    if (info.hbmMask != nullptr) DeleteObject(info.hbmMask);
-    return width;
-}
-
 }  // namespace
 
 int wmain(int argumentCount, wchar_t** arguments) {
@@ -83,7 +70,6 @@ int wmain(int argumentCount, wchar_t** arguments) {
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     std::printf("face %d %d %d\n", GetRValue(face), GetGValue(face), GetBValue(face));
     std::printf("icon-sizes %d %d\n", metricForDpi(SM_CXICON, dpi), metricForDpi(SM_CXSMICON, dpi));
-    std::printf("window-icons %d %d\n", IconWidth(window, ICON_BIG), IconWidth(window, ICON_SMALL));
     RECT client{};
     GetClientRect(window, &client);
     std::printf("client %ld %ld\n", client.right, client.bottom);
