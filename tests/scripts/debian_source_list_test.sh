@@ -25,6 +25,10 @@ expect_lines() {
         fail "$case_name: lines differ"$'\n'"expected:"$'\n'"$expected"$'\n'"got:"$'\n'"$got"
 }
 
+# The mirrors the machines below use, none of them Debian's own archive.
+mirror=https://mirrors.example.edu.cn
+proxy=http://proxy.example.net:3142
+
 # A Debian 12 machine set up for a mirror in China: deb822 sources naming the mirror, beside a
 # third-party repository, a stanza switched off and a file apt does not read.
 debian12=$work/debian12
@@ -59,10 +63,10 @@ Signed-By: /usr/share/keyrings/nodesource.gpg
 EOF
 echo "deb http://not-read.example.org/debian bookworm main" \
     >"$debian12/sources.list.d/old.list.disabled"
-expect_lines "$debian12" "deb822 sources of a mirror" <<'EOF'
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] https://mirrors.example.edu.cn/debian bookworm main contrib
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] https://mirrors.example.edu.cn/debian bookworm-updates main contrib
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] https://mirrors.example.edu.cn/debian-security bookworm-security main
+expect_lines "$debian12" "deb822 sources of a mirror" <<EOF
+deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror/debian bookworm main contrib
+deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror/debian bookworm-updates main contrib
+deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror/debian-security bookworm-security main
 EOF
 
 # An older machine: one-line entries in sources.list through a proxying mirror, with options, a
@@ -70,19 +74,19 @@ EOF
 # file in the parts folder read after the main list.
 oneline=$work/oneline
 mkdir -p "$oneline/sources.list.d"
-cat >"$oneline/sources.list" <<'EOF'
+cat >"$oneline/sources.list" <<EOF
 # deb http://commented-out.example.org/debian bookworm main
-deb [arch=amd64,i386 signed-by=/etc/apt/keyrings/mirror.gpg] http://proxy.example.net:3142/debian bookworm main non-free-firmware # local proxy
-deb-src [signed-by=/etc/apt/keyrings/mirror.gpg] http://proxy.example.net:3142/debian bookworm main non-free-firmware
-deb http://proxy.example.net:3142/debian bullseye main
-	deb   http://proxy.example.net:3142/debian-security   bookworm-security   main
+deb [arch=amd64,i386 signed-by=/etc/apt/keyrings/mirror.gpg] $proxy/debian bookworm main non-free-firmware # local proxy
+deb-src [signed-by=/etc/apt/keyrings/mirror.gpg] $proxy/debian bookworm main non-free-firmware
+deb $proxy/debian bullseye main
+	deb   $proxy/debian-security   bookworm-security   main
 EOF
 echo "deb [trusted=yes] http://proxy.example.net:3142/debian bookworm-updates main" \
     >"$oneline/sources.list.d/updates.list"
-expect_lines "$oneline" "one-line sources of a proxy" <<'EOF'
-deb-src [signed-by=/etc/apt/keyrings/mirror.gpg] http://proxy.example.net:3142/debian bookworm main non-free-firmware
-deb-src http://proxy.example.net:3142/debian-security bookworm-security main
-deb-src [trusted=yes] http://proxy.example.net:3142/debian bookworm-updates main
+expect_lines "$oneline" "one-line sources of a proxy" <<EOF
+deb-src [signed-by=/etc/apt/keyrings/mirror.gpg] $proxy/debian bookworm main non-free-firmware
+deb-src $proxy/debian-security bookworm-security main
+deb-src [trusted=yes] $proxy/debian bookworm-updates main
 EOF
 
 # apt reads what is written for the private configuration as the source indexes of the mirror.
