@@ -2,6 +2,8 @@
 
 // Another window laid over the running program's window and taken away again, as both programs'
 // end-to-end tests do it: afterwards the window must show what it showed before.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
@@ -62,6 +64,19 @@ Uncovered CoverAndUncover(RunningProgram& program, const Cover& cover, const Pic
         return result.differing == 0;
     });
     return result;
+}
+
+// Covers the running program's window in each way of Covers and uncovers it: each time the
+// client area shows again what it showed before.
+template <typename RunningProgram>
+void ExpectAsBeforeAfterEachCover(RunningProgram& program) {
+    const Picture before = program.GrabClient();
+    for (const Cover& cover : Covers) {
+        SCOPED_TRACE(cover.name);
+        const Uncovered uncovered = CoverAndUncover(program, cover, before);
+        ASSERT_TRUE(uncovered.coverShown);
+        EXPECT_TRUE(uncovered.asBefore) << uncovered.differing << " pixels differ";
+    }
 }
 
 }  // namespace lingxi::e2e

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ProgramWindow.h"
+#include "ScaledLayout.h"
 #include "Waiting.h"
 
 namespace lingxi::e2e {
@@ -51,16 +52,16 @@ Rect AwaitShown(XConnection& x, WindowId window) {
 
 }  // namespace
 
-bool ShowsBothBoxesInTheirColours(const Picture& client, int scale) {
+bool ShowsBothBoxesInTheirColours(const Picture& client) {
     // Inside the boxes' sunken edges of 2 pixels, at the scale drawn.
-    const int edge = 2 * scale;
+    const int dpi = (client.Width() * BaseDpi + BaseClientWidth / 2) / BaseClientWidth;
+    const int edge = ScaledLength(2, dpi);
     const struct {
         Rect box;
         Rgb colour;
     } boxes[] = {{FirstBox, Green}, {SecondBox, Red}};
     for (const auto& [box, colour] : boxes) {
-        const Rect inside{box.x * scale + edge, box.y * scale + edge, box.width * scale - 2 * edge,
-                          box.height * scale - 2 * edge};
+        const Rect inside = Inset(ScaledRect(box, dpi), edge);
         if (inside.x + inside.width > client.Width() || inside.y + inside.height > client.Height())
             return false;
         for (int y = inside.y; y < inside.y + inside.height; ++y)

@@ -17,9 +17,10 @@ namespace lingxi::e2e {
 WindowId AwaitWindowTitled(XConnection& x, ChildProcess& program, const std::string& title,
                            const std::filesystem::path& errorFile);
 
-// Whether the client area of either program, drawn `scale` times larger, shows what its first
-// paint draws before anything else happens: the insides of both boxes wholly in their colours.
-bool ShowsBothBoxesInTheirColours(const Picture& client, int scale = 1);
+// Whether the client area of either program shows what its first paint draws before anything
+// else happens: the insides of both boxes wholly in their colours, at the scale the client
+// area's width says the window is drawn at.
+bool ShowsBothBoxesInTheirColours(const Picture& client);
 
 // Waits until `window` is shown, active and framed, and then until its first paint is done: its
 // client area shows what `painted` looks for, the same in two looks in a row, for at most

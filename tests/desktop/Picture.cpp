@@ -43,6 +43,28 @@ bool Picture::SaveAsPng(const std::filesystem::path& file) const {
     return image.save(QString::fromStdString(file.string()), "PNG");
 }
 
+bool Fills(const Picture& picture, const Rect& area, Rgb colour) {
+    for (int y = area.y; y < area.y + area.height; ++y)
+        for (int x = area.x; x < area.x + area.width; ++x)
+            if (!(picture.At(x, y) == colour)) return false;
+    return true;
+}
+
+std::optional<Rect> BoundsNear(const Picture& picture, const Rect& area, Rgb colour,
+                               int tolerance) {
+    int left = area.x + area.width, top = area.y + area.height, right = -1, bottom = -1;
+    for (int y = area.y; y < area.y + area.height; ++y)
+        for (int x = area.x; x < area.x + area.width; ++x)
+            if (IsNear(picture.At(x, y), colour, tolerance)) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0) return std::nullopt;
+    return Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
 bool IsNear(Rgb pixel, Rgb wanted, int tolerance) {
     return std::abs(pixel.red - wanted.red) <= tolerance &&
            std::abs(pixel.green - wanted.green) <= tolerance &&

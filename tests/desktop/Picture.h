@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace lingxi::e2e {
@@ -50,6 +51,13 @@ class Picture {
 
 // True when every channel lies within `tolerance` of the wanted colour.
 bool IsNear(Rgb pixel, Rgb wanted, int tolerance);
+
+// True when every pixel of `area` is exactly `colour`.
+bool Fills(const Picture& picture, const Rect& area, Rgb colour);
+
+// The smallest rectangle holding every pixel of `area` within `tolerance` of `colour`; nothing
+// when there is none.
+std::optional<Rect> BoundsNear(const Picture& picture, const Rect& area, Rgb colour, int tolerance);
 
 // How many pixels are near `ink` in `now` but were not in `before`: the strokes of a text in
 // that colour drawn over a picture that may hold such pixels of its own.

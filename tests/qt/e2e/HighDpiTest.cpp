@@ -35,22 +35,6 @@ Rect Doubled(const Rect& area) {
     return {area.x * Scale, area.y * Scale, area.width * Scale, area.height * Scale};
 }
 
-// The smallest rectangle holding every pixel of `area` within `tolerance` of `colour`.
-std::optional<Rect> BoundsNear(const Picture& picture, const Rect& area, Rgb colour,
-                               int tolerance) {
-    int left = area.x + area.width, top = area.y + area.height, right = -1, bottom = -1;
-    for (int y = area.y; y < area.y + area.height; ++y)
-        for (int x = area.x; x < area.x + area.width; ++x)
-            if (IsNear(picture.At(x, y), colour, tolerance)) {
-                left = std::min(left, x);
-                top = std::min(top, y);
-                right = std::max(right, x);
-                bottom = std::max(bottom, y);
-            }
-    if (right < 0) return std::nullopt;
-    return Rect{left, top, right - left + 1, bottom - top + 1};
-}
-
 // The mean difference of the channels between the scaled picture and the unscaled one over
 // `area` of the scaled one, each unscaled pixel standing for a square of Scale × Scale.
 double MeanDifference(const Picture& scaled, const Picture& unscaled, const Rect& area) {

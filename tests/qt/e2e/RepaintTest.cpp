@@ -17,13 +17,7 @@ TEST(Repaint, AfterACoverTheWindowIsAsBefore) {
     RunningLingxi lingxi;
     // With a text in both labels, so that they are painted again too.
     ASSERT_TRUE(ShowHiddenMessage(lingxi, lingxi.Grab(Verdict)));
-    const Picture before = lingxi.GrabClient();
-    for (const Cover& cover : Covers) {
-        SCOPED_TRACE(cover.name);
-        const Uncovered uncovered = CoverAndUncover(lingxi, cover, before);
-        ASSERT_TRUE(uncovered.coverShown);
-        EXPECT_TRUE(uncovered.asBefore) << uncovered.differing << " pixels differ";
-    }
+    ExpectAsBeforeAfterEachCover(lingxi);
 }
 
 TEST(Repaint, TheVerdictAreaShowsThePictureAroundEachText) {

@@ -51,9 +51,7 @@ RunningLingxi::RunningLingxi(const Options& options)
     });
 
     window = AwaitWindowTitled(*x, *program, WindowTitle, folder->Path() / "lingxi.err");
-    client = AwaitFirstPaint(*x, window, [this](const Picture& shown) {
-        return ShowsBothBoxesInTheirColours(shown, scale);
-    });
+    client = AwaitFirstPaint(*x, window, ShowsBothBoxesInTheirColours);
 }
 
 void RunningLingxi::ClickAt(int clientX, int clientY) {

@@ -16,14 +16,6 @@
 namespace lingxi::e2e {
 namespace {
 
-// Every pixel of `area` exactly `colour`.
-bool Fills(const Picture& picture, const Rect& area, Rgb colour) {
-    for (int y = area.y; y < area.y + area.height; ++y)
-        for (int x = area.x; x < area.x + area.width; ++x)
-            if (!(picture.At(x, y) == colour)) return false;
-    return true;
-}
-
 // Whether any pixel of `area` is exactly `colour`.
 bool Holds(const Picture& picture, const Rect& area, Rgb colour) {
     for (int y = area.y; y < area.y + area.height; ++y)

@@ -25,29 +25,6 @@
 namespace lingxi::e2e {
 namespace {
 
-// Every pixel of `area` exactly `colour`.
-bool Fills(const Picture& picture, const Rect& area, Rgb colour) {
-    for (int y = area.y; y < area.y + area.height; ++y)
-        for (int x = area.x; x < area.x + area.width; ++x)
-            if (!(picture.At(x, y) == colour)) return false;
-    return true;
-}
-
-// The smallest rectangle of `area` holding every pixel near `ink`; nothing when there is none.
-std::optional<Rect> InkBounds(const Picture& picture, const Rect& area, Rgb ink, int tolerance) {
-    int left = area.x + area.width, top = area.y + area.height, right = -1, bottom = -1;
-    for (int y = area.y; y < area.y + area.height; ++y)
-        for (int x = area.x; x < area.x + area.width; ++x)
-            if (IsNear(picture.At(x, y), ink, tolerance)) {
-                left = std::min(left, x);
-                top = std::min(top, y);
-                right = std::max(right, x);
-                bottom = std::max(bottom, y);
-            }
-    if (right < 0) return std::nullopt;
-    return Rect{left, top, right - left + 1, bottom - top + 1};
-}
-
 // The runs of rows of `area` that hold ink: pixels that differ from the background tiled from
 // `tile` by more than `tolerance` in some channel, the text and its engraved copy alike.
 std::vector<std::pair<int, int>> InkLines(const Picture& picture, const Rect& area,
@@ -263,7 +240,7 @@ std::optional<int> DigitHeightAt(int dpi) {
     lingxi.X().PressKeys({XK_space});
     std::optional<Rect> ink;
     WaitUntil([&] {
-        ink = InkBounds(lingxi.GrabClient(), box, Red, 0);
+        ink = BoundsNear(lingxi.GrabClient(), box, Red, 0);
         return ink.has_value();
     });
     if (!ink) return std::nullopt;
