@@ -64,9 +64,10 @@ TEST(LongUse, ThousandsOfPressesKeepTheProgramAnsweringWithoutGrowing) {
         ASSERT_TRUE(IsOneDigit(first)) << first.value_or("(nothing)");
         digitsSeen.insert(*first);
         // The address is written down by the started stand-in, which may run on after the
-        // program has stopped waiting for it when the machine is busy: wait for its line.
+        // program has stopped waiting for it when the machine is busy: wait for its line, as
+        // long as a busy machine may take to start a program.
         const auto opened = static_cast<std::size_t>(done);
-        WaitUntil([&] { return lingxi.OpenedAddresses().size() >= opened; });
+        WaitUntil([&] { return lingxi.OpenedAddresses().size() >= opened; }, StartLimit);
         ASSERT_EQ(lingxi.OpenedAddresses().size(), opened)
             << "a press in the middle of the round was lost";
         if (done == WarmUpRounds) warm = MemoryOf(id);
