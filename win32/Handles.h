@@ -38,6 +38,7 @@ void DeleteGdiObject(GdiObject object) {
     DeleteObject(object);
 }
 
+using OwnedKernelHandle = Owned<HANDLE, CloseHandle>;
 using OwnedBrush = Owned<HBRUSH, DeleteGdiObject<HBRUSH>>;
 using OwnedFont = Owned<HFONT, DeleteGdiObject<HFONT>>;
 using OwnedBitmap = Owned<HBITMAP, DeleteGdiObject<HBITMAP>>;

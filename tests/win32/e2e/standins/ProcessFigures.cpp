@@ -11,26 +11,15 @@
 #include <string>
 #include <string_view>
 
+#include "Handles.h"
+
 namespace {
+
+using lingxi::win32::OwnedKernelHandle;
 
 // "问问灵犀V2.0"
 constexpr wchar_t ProgramTitle[] = L"\u95EE\u95EE\u7075\u7280V2.0";
 constexpr std::uintptr_t HighestHandle = 1u << 16;
-
-// A handle this program opened, closed when it goes.
-class OwnedHandle {
-  public:
-    explicit OwnedHandle(HANDLE handle) : handle(handle) {}
-    OwnedHandle(const OwnedHandle&) = delete;
-    OwnedHandle& operator=(const OwnedHandle&) = delete;
-    ~OwnedHandle() {
-        if (handle != nullptr) CloseHandle(handle);
-    }
-    HANDLE Get() const { return handle; }
-
-  private:
-    HANDLE handle;
-};
 
 struct HandleFigures {
     int handles = 0;
@@ -58,7 +47,7 @@ HandleFigures CountHandles(HANDLE program, DWORD programId) {
         if (!DuplicateHandle(program, reinterpret_cast<HANDLE>(value), GetCurrentProcess(), &copy,
                              0, FALSE, DUPLICATE_SAME_ACCESS))
             continue;
-        const OwnedHandle owned(copy);
+        const OwnedKernelHandle owned(copy);
         ++figures.handles;
         const DWORD process = GetProcessId(copy);
         const DWORD threadProcess = GetThreadId(copy) != 0 ? GetProcessIdOfThread(copy) : 0;
@@ -72,7 +61,8 @@ HandleFigures CountHandles(HANDLE program, DWORD programId) {
 
 // Runs `start` with `argument` on a new thread of the program and gives its exit code.
 bool RunInProgram(HANDLE program, LPTHREAD_START_ROUTINE start, void* argument, DWORD& result) {
-    const OwnedHandle thread(CreateRemoteThread(program, nullptr, 0, start, argument, 0, nullptr));
+    const OwnedKernelHandle thread(
+        CreateRemoteThread(program, nullptr, 0, start, argument, 0, nullptr));
     if (thread.Get() == nullptr) return false;
     if (WaitForSingleObject(thread.Get(), 60000) != WAIT_OBJECT_0) return false;
     return GetExitCodeThread(thread.Get(), &result) != 0;
@@ -120,7 +110,7 @@ int wmain() {
     }
     DWORD programId = 0;
     GetWindowThreadProcessId(window, &programId);
-    const OwnedHandle program(OpenProcess(PROCESS_ALL_ACCESS, FALSE, programId));
+    const OwnedKernelHandle program(OpenProcess(PROCESS_ALL_ACCESS, FALSE, programId));
     if (program.Get() == nullptr) {
         std::fprintf(stderr, "the program cannot be opened\n");
         return 1;
