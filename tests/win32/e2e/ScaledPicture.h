@@ -1,0 +1,34 @@
+#pragma once
+
+// The window's pixels as the tests of the Windows program at other resolutions read them: the
+// lines of a text over the background, and the background picture scaled smoothly or stretched.
+#include <utility>
+#include <vector>
+
+#include "Picture.h"
+
+namespace lingxi::e2e {
+
+// Ink differs from the picture beneath by more than this.
+inline constexpr int InkTolerance = 60;
+// A smooth scaling of the same decode comes within this of the screen in every channel of every
+// pixel; a stretch by repeated pixels does not.
+inline constexpr int PictureTolerance = 4;
+
+// The runs of rows of `area` that hold ink: pixels that differ from the background tiled from
+// `tile` by more than `tolerance` in some channel, the text and its engraved copy alike.
+std::vector<std::pair<int, int>> InkLines(const Picture& picture, const Rect& area,
+                                          const Picture& tile, int tolerance);
+
+// The picture resampled to the given size: bilinear between pixel centres, edges repeated.
+Picture Bilinear(const Picture& source, int width, int height);
+
+// Each pixel repeated or dropped: the stretch a program that does not scale its picture
+// smoothly shows.
+Picture NearestNeighbour(const Picture& source, int width, int height);
+
+// The largest difference of a channel between the screen's `area` and the tile picture laid
+// from the client's top-left corner.
+int LargestDifferenceFromTiles(const Picture& screen, const Rect& area, const Picture& tile);
+
+}  // namespace lingxi::e2e
