@@ -71,7 +71,7 @@ WineLingxi::WineLingxi(const Options& options)
 
     // Started from another folder than its own: the program moves there itself.
     program = prefix->Start(exe, desktop.get(), folder->Path() / "lingxi.out",
-                            folder->Path() / "lingxi.err");
+                            folder->Path() / "lingxi.err", options.arguments);
 
     if (!WinePrefix::AwaitWineDesktop(*x)) throw std::runtime_error("Wine's desktop did not show");
     std::optional<ListedTopWindow> shown;

@@ -48,6 +48,8 @@ class WineLingxi {
         CodePage codePage = CodePage::Western1252;
         // The screen's resolution in dots per inch.
         int dpi = 96;
+        // The program's command-line arguments.
+        std::vector<std::string> arguments{};
     };
 
     explicit WineLingxi(const Options& options);
