@@ -26,14 +26,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Handles.h"
 #include "MainWindow.h"
 #include "ProgramMain.h"
 
 namespace {
+
+using lingxi::win32::BorrowedDc;
+using lingxi::win32::OwnedBitmap;
+using lingxi::win32::OwnedIcon;
+using lingxi::win32::OwnedKernelHandle;
+
+// A file opened by CreateFileW, which gives INVALID_HANDLE_VALUE for none.
+OwnedKernelHandle OwnedFile(HANDLE opened) {
+    return OwnedKernelHandle(opened == INVALID_HANDLE_VALUE ? nullptr : opened);
+}
 
 void StartUpHook() {}
 void ExitHook() {}
@@ -46,13 +58,12 @@ std::wstring BesideProgram(const wchar_t* name) {
 }
 
 void Append(const std::string& text) {
-    HANDLE record =
+    const OwnedKernelHandle record = OwnedFile(
         CreateFileW(BesideProgram(L"window-states.txt").c_str(), FILE_APPEND_DATA, FILE_SHARE_READ,
-                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (record == INVALID_HANDLE_VALUE) return;
+                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!record) return;
     DWORD written = 0;
-    WriteFile(record, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-    CloseHandle(record);
+    WriteFile(record.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
 }
 
 std::string Line(const char* name, std::initializer_list<long> values) {
@@ -84,10 +95,9 @@ std::vector<unsigned char> PixelsOf(HBITMAP bitmap, int width, int height) {
     format.bmiHeader.biPlanes = 1;
     format.bmiHeader.biBitCount = 32;
     format.bmiHeader.biCompression = BI_RGB;
-    HDC screen = GetDC(nullptr);
-    const int rows = GetDIBits(screen, bitmap, 0, static_cast<UINT>(height), pixels.data(), &format,
-                               DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
+    const BorrowedDc screen(nullptr, BorrowedDc::Covering::Client);
+    const int rows = GetDIBits(screen.Dc(), bitmap, 0, static_cast<UINT>(height), pixels.data(),
+                               &format, DIB_RGB_COLORS);
     if (rows != height) pixels.clear();
     return pixels;
 }
@@ -97,13 +107,16 @@ std::string IconLine(const char* which, HICON icon) {
     line += which;
     ICONINFO parts{};
     if (icon == nullptr || !GetIconInfo(icon, &parts)) return line + '\n';
+    // The copies of the icon's two bitmaps that GetIconInfo makes are the caller's.
+    const OwnedBitmap colourBitmap(parts.hbmColor);
+    const OwnedBitmap maskBitmap(parts.hbmMask);
     BITMAP colour{};
-    if (parts.hbmColor != nullptr &&
-        GetObjectW(parts.hbmColor, sizeof colour, &colour) == sizeof colour) {
+    if (colourBitmap && maskBitmap &&
+        GetObjectW(colourBitmap.Get(), sizeof colour, &colour) == sizeof colour) {
         const std::vector<unsigned char> pixels =
-            PixelsOf(parts.hbmColor, colour.bmWidth, colour.bmHeight);
+            PixelsOf(colourBitmap.Get(), colour.bmWidth, colour.bmHeight);
         const std::vector<unsigned char> mask =
-            PixelsOf(parts.hbmMask, colour.bmWidth, colour.bmHeight);
+            PixelsOf(maskBitmap.Get(), colour.bmWidth, colour.bmHeight);
         line += Line("", {colour.bmWidth, colour.bmHeight});
         line.back() = ' ';
         char hex[3];
@@ -114,8 +127,6 @@ std::string IconLine(const char* which, HICON icon) {
         line += ' ';
         for (std::size_t at = 0; at < mask.size(); at += 4) line += mask[at] != 0 ? '1' : '0';
     }
-    if (parts.hbmColor != nullptr) DeleteObject(parts.hbmColor);
-    if (parts.hbmMask != nullptr) DeleteObject(parts.hbmMask);
     return line + '\n';
 }
 
@@ -176,39 +187,38 @@ void Report(HWND window, int dpi, const RECT* suggested, const wchar_t* referenc
         IconLine("big", reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_BIG, 0)));
     state +=
         IconLine("small", reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_SMALL, 0)));
-    const auto referenceIcon = static_cast<HICON>(
-        LoadImageW(nullptr, reference, IMAGE_ICON, smallSize, smallSize, LR_LOADFROMFILE));
-    state += IconLine("reference-small", referenceIcon);
-    if (referenceIcon != nullptr) DestroyIcon(referenceIcon);
+    const OwnedIcon referenceIcon(static_cast<HICON>(
+        LoadImageW(nullptr, reference, IMAGE_ICON, smallSize, smallSize, LR_LOADFROMFILE)));
+    state += IconLine("reference-small", referenceIcon.Get());
     Append(state + "end\n");
 }
 
 int SystemDpi() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi;
+    const BorrowedDc screen(nullptr, BorrowedDc::Covering::Client);
+    return GetDeviceCaps(screen.Dc(), LOGPIXELSY);
 }
 
 // The command line's argument at `index` (0 is the program), or nothing.
 std::wstring Argument(int index) {
+    struct LocalFreeing {
+        void operator()(wchar_t** block) const { LocalFree(block); }
+    };
     int count = 0;
-    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (arguments == nullptr) return {};
-    std::wstring argument = index < count ? arguments[index] : L"";
-    LocalFree(arguments);
-    return argument;
+    const std::unique_ptr<wchar_t*, LocalFreeing> arguments(
+        CommandLineToArgvW(GetCommandLineW(), &count));
+    if (!arguments || index >= count) return {};
+    return arguments.get()[index];
 }
 
 // The resolutions the test wants the window moved to, once it has put them down.
 std::optional<std::vector<int>> WantedMoves() {
-    HANDLE file = CreateFileW(BesideProgram(L"moves.txt").c_str(), GENERIC_READ, FILE_SHARE_READ,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    const OwnedKernelHandle file =
+        OwnedFile(CreateFileW(BesideProgram(L"moves.txt").c_str(), GENERIC_READ, FILE_SHARE_READ,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return std::nullopt;
     char text[256] = {};
     DWORD read = 0;
-    ReadFile(file, text, sizeof text - 1, &read, nullptr);
-    CloseHandle(file);
+    ReadFile(file.Get(), text, sizeof text - 1, &read, nullptr);
     std::vector<int> moves;
     for (char* at = text; *at != '\0';) {
         char* end = nullptr;
