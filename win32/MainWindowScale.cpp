@@ -40,6 +40,9 @@ void MainWindow::LoadScaledPictures() {
 }
 
 void MainWindow::OnResolutionChanged(WPARAM wParam, LPARAM lParam) {
+    // The resolution the message brings, not the window's own: the system may give the window's
+    // new one only after the message is handled, and a system that keeps every window at one
+    // resolution never gives another.
     const Scale scale(LOWORD(wParam));
     if (scale != scale_) {
         scale_ = scale;
