@@ -28,11 +28,13 @@ LINGXI_BENCH_PACKAGES=(
 # Windows cross-compiler with the posix thread model, an assembler for libjpeg-turbo's SIMD code,
 # the installer maker, Wine with both its halves (the tests run 32-bit prefixes), and GoogleTest's
 # source to build for Windows.
-# Without the 32-bit X cursor library Wine shows every cursor in two colours, without its alpha.
+# Without the 32-bit X cursor library Wine shows every cursor in two colours, without its alpha;
+# without the 32-bit Xinerama library it sees one monitor as large as the X screen, however many
+# the screen is divided into.
 # The locales' sources give the tests a Chinese system under Wine (code page 936).
 LINGXI_WINDOWS_PACKAGES=(
     g++-mingw-w64-i686-posix cmake make ccache nasm dpkg-dev
-    nsis wine wine64 wine32:i386 libxcursor1:i386 googletest locales
+    nsis wine wine64 wine32:i386 libxcursor1:i386 libxinerama1:i386 googletest locales
 )
 
 lingxi_install_missing() {

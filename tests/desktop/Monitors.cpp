@@ -26,11 +26,12 @@ std::string Geometry(const Rect& place) {
 void SetMonitors(const std::string& displayName, const std::vector<Monitor>& monitors,
                  const std::filesystem::path& logFolder) {
     for (const Monitor& monitor : monitors) {
-        // A star before the name makes the monitor the primary one; "none" ties it to no
-        // output, as a server without real outputs has none.
+        // A star before the name makes the monitor the primary one. The primary monitor shows
+        // through the virtual server's one output ("screen"), which then makes no monitor of its
+        // own as large as the whole screen; the others through none, as the server has no more.
         ChildProcess xrandr(ChildProcess::Options{
             .arguments = {"xrandr", "--setmonitor", (monitor.primary ? "*" : "") + monitor.name,
-                          Geometry(monitor.place), "none"},
+                          Geometry(monitor.place), monitor.primary ? "screen" : "none"},
             .environment = {"DISPLAY=" + displayName, "PATH=/usr/bin:/bin"},
             .outputPath = (logFolder / "xrandr.log").string(),
             .errorPath = (logFolder / "xrandr.log").string(),

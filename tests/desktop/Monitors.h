@@ -17,7 +17,9 @@ struct Monitor {
 };
 
 // Divides the screen of the X server into the monitors, as a desktop with several monitors
-// shows itself to programs (RandR monitors). Throws when the server does not take them.
+// shows itself to programs (RandR monitors, which the server's Xinerama extension reports too).
+// With one of them primary, these are all the monitors programs see. Throws when the server does
+// not take them.
 void SetMonitors(const std::string& displayName, const std::vector<Monitor>& monitors,
                  const std::filesystem::path& logFolder);
 

@@ -28,6 +28,10 @@ struct Rect {
     constexpr bool Contains(int pointX, int pointY) const {
         return pointX >= x && pointX < x + width && pointY >= y && pointY < y + height;
     }
+    constexpr bool Overlaps(const Rect& other) const {
+        return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
+               other.y < y + height;
+    }
 };
 
 // Pixels read back from the screen, row by row from the top-left corner.

@@ -64,15 +64,17 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WindowOnScreen,
                          });
 
 TEST(WindowAtStart, IsCentredOnThePrimaryMonitorWhereverItLies) {
-    // Two monitors side by side, the primary one on the right.
+    // Two monitors side by side, the primary one on the right and smaller than the other, so that
+    // centring on the whole screen puts the window elsewhere in both directions.
     RunningLingxi lingxi(RunningLingxi::Options{
-        .screenWidth = 2048,
-        .screenHeight = 768,
-        .monitors = {{"left", {0, 0, 1024, 768}, false}, {"right", {1024, 0, 1024, 768}, true}},
+        .screenWidth = 1280 + 1024,
+        .screenHeight = 1024,
+        .monitors = {{"left", {0, 0, 1280, 1024}, false}, {"right", {1280, 0, 1024, 768}, true}},
     });
     const std::optional<Rect> frame = lingxi.X().FrameOnScreen(lingxi.Window());
     ASSERT_TRUE(frame.has_value());
-    EXPECT_EQ(frame->x, 1024 + 375);
+    // Where the frame lies on a screen of the primary monitor's size alone (WindowOnScreen).
+    EXPECT_EQ(frame->x, 1280 + 375);
     EXPECT_EQ(frame->y, 252);
 }
 

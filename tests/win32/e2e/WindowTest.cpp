@@ -1,6 +1,10 @@
 // The window as it opens: its title and place, the boxes' colours and the tiled picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+#include <string>
+
 #include "JpegDecode.h"
 #include "WineLingxi.h"
 
@@ -45,6 +49,64 @@ INSTANTIATE_TEST_SUITE_P(Screens, OpenedWindow,
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);
                          });
+
+// The monitors' places, and which is primary, in a line that a failure shows.
+std::string Described(const std::vector<Monitor>& monitors) {
+    std::ostringstream text;
+    for (const Monitor& monitor : monitors)
+        text << " {" << monitor.place.x << "," << monitor.place.y << " " << monitor.place.width
+             << "x" << monitor.place.height << (monitor.primary ? " primary}" : "}");
+    return monitors.empty() ? " none" : text.str();
+}
+
+// Two monitors of different sizes, the primary one on the right of the X screen. The system puts
+// its origin at the primary monitor's top-left corner, and the window opens centred on that
+// monitor by its size alone, nothing of it on the other. Centred on the whole screen, the window
+// would reach past the primary monitor's edge, or lie on the other monitor.
+TEST(WindowOnTwoMonitors, OpensCentredOnThePrimaryOne) {
+    const Monitor other{"left", {0, 0, 1280, 1024}, false};
+    const Monitor primary{"right", {1280, 0, 1024, 768}, true};
+    WineLingxi lingxi(WineLingxi::Options{
+        .screenWidth = other.place.width + primary.place.width,
+        .screenHeight = other.place.height,
+        .monitors = {other, primary},
+    });
+
+    // As the system sees them: from the primary monitor's corner, here listed from left to right.
+    const Point corner{primary.place.x, primary.place.y};
+    const auto seen = [&](const Monitor& monitor) {
+        return Rect{monitor.place.x - corner.x, monitor.place.y - corner.y, monitor.place.width,
+                    monitor.place.height};
+    };
+    std::vector<Monitor> monitors = lingxi.ListMonitors();
+    std::sort(monitors.begin(), monitors.end(), [](const Monitor& one, const Monitor& another) {
+        return one.place.x < another.place.x;
+    });
+    ASSERT_EQ(Described(monitors), Described({{"", seen(other), false}, {"", seen(primary), true}}))
+        << "the monitors as Wine sees them";
+
+    const std::optional<ListedTopWindow> window = lingxi.ListedWindow();
+    ASSERT_TRUE(window.has_value()) << "no window titled " << WindowTitle;
+    const Rect centred{(primary.place.width - OuterWidth) / 2,
+                       (primary.place.height - OuterHeight) / 2, OuterWidth, OuterHeight};
+    EXPECT_EQ(window->window.place, centred)
+        << "window at " << window->window.place.x << "," << window->window.place.y;
+    EXPECT_FALSE(window->window.place.Overlaps(seen(other)));
+
+    // On the X screen, the client area shows where the primary monitor puts it: the rows between
+    // the boxes and the labels are the picture tiled from the client area's corner.
+    const Rect clientOnScreen{corner.x + centred.x + FrameWidth,
+                              corner.y + centred.y + FrameWidth + CaptionHeight, ClientWidth,
+                              ClientHeight};
+    const std::optional<Picture> picture =
+        DecodeJpegFile(std::filesystem::path(LINGXI_ASSET_DIR) / "background.jpg");
+    ASSERT_TRUE(picture.has_value());
+    const Rect freeRows{0, BothBoxes.height, ClientWidth, Explanation.y - BothBoxes.height};
+    EXPECT_TRUE(lingxi.X().Grab({clientOnScreen.x + freeRows.x, clientOnScreen.y + freeRows.y,
+                                 freeRows.width, freeRows.height}) == Tiled(*picture, freeRows))
+        << "the client area is not at " << clientOnScreen.x << "," << clientOnScreen.y
+        << " on the X screen";
+}
 
 // At start each box is one plain field of its colour inside its sunken edge, the text band and
 // the strips above and below it alike; everything else but the explanation's text is the

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 #include "Waiting.h"
@@ -40,6 +41,32 @@ void PutExplorerInWindowsFolder(const std::filesystem::path& folder, Explorer ex
         std::filesystem::copy_file(StandInFor(explorer), folder / "explorer.exe");
 }
 
+// The top-left corner of the primary monitor, which the system takes for its origin.
+Point PrimaryCorner(const std::vector<Monitor>& monitors) {
+    const auto primary = [](const Monitor& monitor) { return monitor.primary; };
+    if (std::count_if(monitors.begin(), monitors.end(), primary) != 1)
+        throw std::invalid_argument("the screen's monitors need exactly one primary monitor");
+    const Rect& place = std::find_if(monitors.begin(), monitors.end(), primary)->place;
+    return {place.x, place.y};
+}
+
+Rect MovedBy(const Rect& place, Point offset) {
+    return {place.x + offset.x, place.y + offset.y, place.width, place.height};
+}
+
+// Waits until a window titled as the program's shows on the X screen, or the program ended. Once
+// the window shows, the session's server and desktop process, which the program started, run,
+// and other programs of the session may start beside it.
+bool AwaitWindowOnScreen(XConnection& x, ChildProcess& program) {
+    return WaitUntil(
+        [&] {
+            for (WindowId window : x.TopWindows())
+                if (x.Title(window) == WindowTitle && x.IsShown(window)) return true;
+            return !program.IsRunning();
+        },
+        StartLimit);
+}
+
 }  // namespace
 
 std::vector<unsigned char> ProgramBytes() {
@@ -54,7 +81,13 @@ WineLingxi::WineLingxi(const Options& options)
       x(std::make_unique<XConnection>(desktop->DisplayName())),
       programFolder(folder->Path() / "program"),
       prefix(std::make_unique<WinePrefix>(folder->Path(), options.codePage, options.dpi)) {
-    prefix->UseWineDesktop(options.screenWidth, options.screenHeight);
+    if (options.monitors.empty()) {
+        prefix->UseWineDesktop(options.screenWidth, options.screenHeight);
+    } else {
+        origin = PrimaryCorner(options.monitors);
+        SetMonitors(desktop->DisplayName(), options.monitors, folder->Path());
+        prefix->ReadMonitorsThroughXinerama();
+    }
     std::filesystem::create_directories(programFolder);
     const std::filesystem::path exe = programFolder / "lingxi.exe";
     if (options.programBytes) {
@@ -73,7 +106,11 @@ WineLingxi::WineLingxi(const Options& options)
     program = prefix->Start(exe, desktop.get(), folder->Path() / "lingxi.out",
                             folder->Path() / "lingxi.err", options.arguments);
 
-    if (!WinePrefix::AwaitWineDesktop(*x)) throw std::runtime_error("Wine's desktop did not show");
+    if (options.monitors.empty() && !WinePrefix::AwaitWineDesktop(*x))
+        throw std::runtime_error("Wine's desktop did not show");
+    if (!options.monitors.empty() && !AwaitWindowOnScreen(*x, *program))
+        throw std::runtime_error("no window titled " + std::string(WindowTitle) +
+                                 " showed on the X screen");
     std::optional<ListedTopWindow> shown;
     const bool appeared = WaitUntil(
         [&] {
@@ -88,8 +125,16 @@ WineLingxi::WineLingxi(const Options& options)
             (program->IsRunning() ? "runs" : "ended") +
             " and wrote: " + std::string(std::istreambuf_iterator<char>(errors), {}));
     }
-    frame = shown->window.place;
-    client = shown->client;
+    frame = MovedBy(shown->window.place, origin);
+    client = MovedBy(shown->client, origin);
+    // What the screen does not show cannot be watched: say where the window went.
+    if (client.x < 0 || client.y < 0 || client.x + client.width > options.screenWidth ||
+        client.y + client.height > options.screenHeight) {
+        std::ostringstream where;
+        where << "the window opened at " << shown->window.place.x << "," << shown->window.place.y
+              << " of the system's screen, its client area off the X screen";
+        throw std::runtime_error(where.str());
+    }
     AwaitPaint();
 }
 
@@ -97,6 +142,27 @@ WindowListing WineLingxi::ListWindows() {
     std::optional<WindowListing> listing = lingxi::e2e::ListWindows(*prefix, *desktop);
     if (!listing) throw std::runtime_error("the window reader failed");
     return *listing;
+}
+
+std::vector<Monitor> WineLingxi::ListMonitors() {
+    const std::optional<std::string> output =
+        prefix->Output(StandIns / "MonitorReader.exe", {}, std::chrono::seconds(60), desktop.get());
+    if (!output) throw std::runtime_error("the monitor reader failed");
+    std::vector<Monitor> monitors;
+    std::istringstream lines(*output);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string kind;
+        Monitor monitor;
+        int primary = -1;
+        fields >> kind >> monitor.place.x >> monitor.place.y >> monitor.place.width >>
+            monitor.place.height >> primary;
+        if (!fields || kind != "monitor" || (primary != 0 && primary != 1))
+            throw std::runtime_error("the monitor reader wrote: " + line);
+        monitor.primary = primary == 1;
+        monitors.push_back(monitor);
+    }
+    return monitors;
 }
 
 std::optional<ListedTopWindow> WineLingxi::ListedWindow() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "Monitors.h"
 #include "Picture.h"
 #include "ProgramWindow.h"
 #include "TemporaryFolder.h"
@@ -33,10 +34,12 @@ enum class Explorer { Recording, ReportingStartup, NeverIdle, Missing };
 // lingxi.exe running under Wine on a desktop of its own, its window found, shown, active and
 // painted. The desktop is Wine's own desktop window, filling the X screen and managed by nobody:
 // Wine draws the window's frame and takes the system keys as Windows does, so what the tests see
-// of the frame, the window menu and Alt+F4 is the system's and the program's. The program runs
-// from a folder of the test's own, in a Wine prefix of the test's own, which ends with the test,
-// with the chosen stand-in as the prefix's C:\windows\explorer.exe and a recording explorer.exe
-// planted beside the program, which must never be started.
+// of the frame, the window menu and Alt+F4 is the system's and the program's. On an X screen
+// divided into monitors the program's windows show on the screen itself, as Wine's desktop is
+// one monitor: managed by nobody there too, the window shows its client area alone. The program
+// runs from a folder of the test's own, in a Wine prefix of the test's own, which ends with the
+// test, with the chosen stand-in as the prefix's C:\windows\explorer.exe and a recording
+// explorer.exe planted beside the program, which must never be started.
 class WineLingxi {
   public:
     struct Options {
@@ -50,6 +53,9 @@ class WineLingxi {
         int dpi = 96;
         // The program's command-line arguments.
         std::vector<std::string> arguments{};
+        // The monitors the X screen is divided into, one of them primary; none leaves the screen
+        // one monitor, Wine's desktop window.
+        std::vector<Monitor> monitors{};
     };
 
     explicit WineLingxi(const Options& options);
@@ -63,12 +69,17 @@ class WineLingxi {
     const VirtualDesktop& Desktop() const { return *desktop; }
     const std::filesystem::path& ProgramFolder() const { return programFolder; }
     ChildProcess& Program() { return *program; }
-    // The window's outer rectangle and its client area on the screen, as found when the window
+    // The window's outer rectangle and its client area on the X screen, as found when the window
     // appeared.
     const Rect& Frame() const { return frame; }
     const Rect& Client() const { return client; }
-    // The windows as a program of the session sees them; throws when the reader fails.
+    // The windows as a program of the session sees them, in the system's coordinates: those of the
+    // X screen moved so that the primary monitor's top-left corner is the origin. Throws when the
+    // reader fails.
     WindowListing ListWindows();
+    // The monitors as a program of the session sees them, in the system's coordinates and the
+    // system's order, unnamed; throws when the reader fails.
+    std::vector<Monitor> ListMonitors();
     // The program's window as listed now, if it is.
     std::optional<ListedTopWindow> ListedWindow();
     // The program draws at 96 DPI only: its controls lie where the layout puts them.
@@ -114,6 +125,8 @@ class WineLingxi {
     std::filesystem::path programFolder;
     std::unique_ptr<WinePrefix> prefix;
     std::unique_ptr<ChildProcess> program;
+    // Where the system's origin lies on the X screen.
+    Point origin;
     Rect frame;
     Rect client;
 };

@@ -43,12 +43,22 @@ WinePrefix::~WinePrefix() {
 }
 
 void WinePrefix::UseWineDesktop(int width, int height) {
+    std::string lines =
+        "\n[Software\\\\Wine\\\\Explorer]\n\"Desktop\"=\"Default\"\n"
+        "\n[Software\\\\Wine\\\\Explorer\\\\Desktops]\n\"Default\"=\"";
+    lines += std::to_string(width) + "x" + std::to_string(height) + "\"\n";
+    AddToUserRegistry(lines);
+}
+
+void WinePrefix::ReadMonitorsThroughXinerama() {
+    AddToUserRegistry("\n[Software\\\\Wine\\\\X11 Driver]\n\"UseXRandR\"=\"N\"\n");
+}
+
+void WinePrefix::AddToUserRegistry(const std::string& lines) {
     // The user's part of the registry, which the server reads when it starts; a backslash in a
     // key's name is written twice there.
     std::ofstream registry(root / "prefix" / "user.reg", std::ios::app);
-    registry << "\n[Software\\\\Wine\\\\Explorer]\n\"Desktop\"=\"Default\"\n"
-             << "\n[Software\\\\Wine\\\\Explorer\\\\Desktops]\n\"Default\"=\"" << width << "x"
-             << height << "\"\n";
+    registry << lines;
     if (!registry) throw std::runtime_error("the prefix's registry could not be written");
 }
 

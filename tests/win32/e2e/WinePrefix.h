@@ -37,6 +37,10 @@ class WinePrefix {
     // it must be the program under test, and another program of the session may start only
     // once the desktop shows (AwaitWineDesktop), or it races the first to start them.
     void UseWineDesktop(int width, int height);
+    // Has Wine read the monitors the X screen is divided into (SetMonitors) through the server's
+    // Xinerama extension, which reports them, and not through XRandR's outputs, of which the
+    // virtual X server has one whatever the monitors. Only before the first program starts.
+    void ReadMonitorsThroughXinerama();
     // Waits until Wine's desktop window covers the screen, as `x` sees it; false if it never does.
     static bool AwaitWineDesktop(XConnection& x);
 
@@ -68,6 +72,8 @@ class WinePrefix {
 
   private:
     std::vector<std::string> Command(const VirtualDesktop* desktop) const;
+    // Appends the lines, in the registry file's own format, to the user's part of the registry.
+    void AddToUserRegistry(const std::string& lines);
 
     std::filesystem::path root;
     CodePage codePage;
