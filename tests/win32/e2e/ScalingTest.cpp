@@ -157,11 +157,15 @@ TEST_P(Scaling, TheWindowFollowsTheScreensResolution) {
     EXPECT_TRUE(lingxi.X().Grab(lingxi.Frame()).SaveAsPng(file)) << "cannot write " << file;
 }
 
-// The height of the digit the first box shows after a reading by Space.
+// The height of the digit 8 typed into the first box, once the focus has left the box with its
+// caret.
 std::optional<int> DigitHeightAt(int dpi) {
     WineLingxi lingxi(WineLingxi::Options{.dpi = dpi});
     const Rect box = Inset(ScaledRect(FirstBox, dpi), ScaledLength(2, dpi));
-    lingxi.X().PressKeys({XK_space});
+    // Row 40 lies inside the box's text band, which takes the focus.
+    lingxi.ClickAt(box.x + box.width / 2, ScaledLength(40, dpi));
+    lingxi.X().PressKeys({XK_8});
+    lingxi.X().PressKeys({XK_Tab});
     std::optional<Rect> ink;
     WaitUntil([&] {
         ink = BoundsNear(lingxi.GrabClient(), box, Red, 0);
@@ -171,12 +175,13 @@ std::optional<int> DigitHeightAt(int dpi) {
     return ink->height;
 }
 
+// The same digit, so that the Song face's digits of different heights do not blur the ratio.
 TEST(ScalingDigits, AtTwiceTheResolutionADigitIsTwiceAsTall) {
     const std::optional<int> single = DigitHeightAt(BaseDpi);
     const std::optional<int> twice = DigitHeightAt(2 * BaseDpi);
     ASSERT_TRUE(single && twice) << "no digit shown";
-    // The two readings may show different digits, whose heights in the Song face differ by a
-    // pixel or two at 96 DPI.
+    // The face is hinted at each size on its own grid: the 8 measures 25 px at 40 px and 53 px
+    // at 80 px. An unscaled face (25) or one scaled by another ratio is far outside.
     EXPECT_NEAR(*twice, 2 * *single, 4) << "96 DPI: " << *single;
 }
 
