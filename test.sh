@@ -6,8 +6,8 @@
 # The stages:
 #   linux     builds with warnings as errors and runs every test of the Linux program
 #   windows   cross-builds the Windows program and runs its tests under Wine
-#   release   builds everything once more as a packager would (Release, where the optimiser
-#             finds other warnings)
+#   release   builds the program once more as a packager would (Release and no tests, where the
+#             optimiser finds other warnings)
 #   fuzz      fuzzes the readers of outside bytes briefly
 #   sanitize  runs the whole suite again built with the sanitizers
 # Every build compiles through ccache (CMakeLists.txt), so a run with nothing changed compiles
@@ -57,8 +57,10 @@ stage_windows() {
     ctest --output-on-failure --parallel "$jobs" --label-regex windows
 }
 
+# The packager's build of README.md, warnings as errors; the tests' own code is built twice
+# already, by the linux and sanitize stages.
 stage_release() {
-    build_all build/release-check Release >/dev/null
+    build_all build/release-check Release -DLINGXI_BUILD_TESTS=OFF >/dev/null
 }
 
 stage_fuzz() {
