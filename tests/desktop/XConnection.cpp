@@ -98,12 +98,11 @@ bool XConnection::HasWindowManager() {
     return !check.empty() && check.front() != 0;
 }
 
-bool XConnection::KeyboardGrabbedByAnother() {
-    const int result = XGrabKeyboard(display, DefaultRootWindow(display), False, GrabModeAsync,
-                                     GrabModeAsync, CurrentTime);
-    if (result == GrabSuccess) XUngrabKeyboard(display, CurrentTime);
-    XSync(display, False);
-    return result == AlreadyGrabbed;
+std::vector<WindowId> XConnection::ShownTopWindows() {
+    std::vector<WindowId> shown;
+    for (WindowId window : TopWindows())
+        if (IsShown(window)) shown.push_back(window);
+    return shown;
 }
 
 std::vector<WindowId> XConnection::Clients() {

@@ -65,9 +65,11 @@ class XConnection {
     // VirtualDesktop gives the window manager.
     std::optional<Rect> CloseButtonOnScreen(WindowId window);
 
-    // Whether some other client holds the keyboard grabbed, as a window manager's menu does
-    // from the moment it is shown until it closes.
-    bool KeyboardGrabbedByAnother();
+    // The shown windows right under the root window: the frames the window manager puts around
+    // its clients and its own windows, such as a menu, which it shows only once the menu holds
+    // the keyboard. Asking leaves the keyboard alone, where a grab of our own could take it from
+    // a menu about to open.
+    std::vector<WindowId> ShownTopWindows();
 
     Picture Grab(const Rect& onScreen);
 

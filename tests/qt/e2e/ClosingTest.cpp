@@ -2,6 +2,8 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ClosingWays.h"
 #include "RunningLingxi.h"
 #include "Waiting.h"
@@ -31,11 +33,12 @@ INSTANTIATE_TEST_SUITE_P(Ways, Closing,
                                                   button->y + button->height / 2);
                              },
                              [](RunningLingxi& lingxi) {
-                                 // The window manager opens the window menu on Alt+Space; it holds
-                                 // the keyboard while it is shown.
+                                 // The window manager opens the window menu on Alt+Space, a window
+                                 // of its own that holds the keyboard while it is shown.
+                                 const std::vector<WindowId> before = lingxi.X().ShownTopWindows();
                                  lingxi.X().PressKeys({XK_Alt_L, XK_space});
                                  ASSERT_TRUE(WaitUntil([&] {
-                                     return lingxi.X().KeyboardGrabbedByAnother();
+                                     return lingxi.X().ShownTopWindows().size() > before.size();
                                  })) << "no window menu";
                              })),
                          [](const testing::TestParamInfo<CloseWay<RunningLingxi>>& info) {
