@@ -5,6 +5,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xfixes.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <bit>
@@ -28,6 +29,9 @@ int IgnoreError(Display*, XErrorEvent*) {
 
 constexpr auto InputPace = std::chrono::milliseconds(15);
 constexpr auto ClickPace = std::chrono::milliseconds(4);
+// In a double click, each event waits this long on the server's clock after the one before it:
+// events of one millisecond are not all taken, and a loaded server runs its timers late.
+constexpr unsigned long ServerStep = 20;
 
 struct XFreeDeleter {
     void operator()(void* data) const {
@@ -55,6 +59,9 @@ XConnection::XConnection(const std::string& displayName) {
     clipboardRequestor =
         XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
     clipboardOwner = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    windowManagerAsker =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    XSelectInput(display, windowManagerAsker, PropertyChangeMask);
     int fixesEvents = 0;
     int fixesErrors = 0;
     if (!XFixesQueryExtension(display, &fixesEvents, &fixesErrors))
@@ -273,19 +280,51 @@ void XConnection::SendInput(const std::function<void()>& fake) {
     std::this_thread::sleep_for(InputPace);
 }
 
+void XConnection::AwaitWindowManager() {
+    if (!HasWindowManager()) return;
+    // A window manager handles its events in order: once it has answered a request made after
+    // the input, it has taken every press before it and passed it on to the client.
+    const ::Atom extents = Atom("_NET_FRAME_EXTENTS");
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = windowManagerAsker;
+    request.xclient.message_type = Atom("_NET_REQUEST_FRAME_EXTENTS");
+    request.xclient.format = 32;
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    XFlush(display);
+    const auto deadline = std::chrono::steady_clock::now() + PatientLimit;
+    for (;;) {
+        XEvent event{};
+        while (XCheckTypedWindowEvent(display, windowManagerAsker, PropertyNotify, &event) != 0)
+            if (event.xproperty.atom == extents) return;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) throw std::runtime_error("the window manager stopped answering");
+        // Woken by the answer itself rather than by a time.
+        pollfd readable{ConnectionNumber(display), POLLIN, 0};
+        poll(&readable, 1, static_cast<int>(left.count()));
+    }
+}
+
+void XConnection::PressButton(unsigned int button) {
+    XTestFakeButtonEvent(display, button, True, CurrentTime);
+    AwaitWindowManager();
+}
+
 void XConnection::MovePointer(int x, int y) {
     SendInput([&] { XTestFakeMotionEvent(display, DefaultScreen(display), x, y, CurrentTime); });
 }
 
 void XConnection::Click(int x, int y) {
     MovePointer(x, y);
-    SendInput([&] { XTestFakeButtonEvent(display, Button1, True, CurrentTime); });
+    SendInput([&] { PressButton(Button1); });
     SendInput([&] { XTestFakeButtonEvent(display, Button1, False, CurrentTime); });
 }
 
 void XConnection::PressAndReleaseAt(const Point& press, const Point& release) {
     MovePointer(press.x, press.y);
-    SendInput([&] { XTestFakeButtonEvent(display, Button1, True, CurrentTime); });
+    SendInput([&] { PressButton(Button1); });
     MovePointer(release.x, release.y);
     SendInput([&] { XTestFakeButtonEvent(display, Button1, False, CurrentTime); });
 }
@@ -295,7 +334,7 @@ void XConnection::ClickHolding(int x, int y, const std::vector<KeySymbol>& keys)
     for (KeySymbol key : keys)
         SendInput(
             [&] { XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, CurrentTime); });
-    SendInput([&] { XTestFakeButtonEvent(display, Button1, True, CurrentTime); });
+    SendInput([&] { PressButton(Button1); });
     SendInput([&] { XTestFakeButtonEvent(display, Button1, False, CurrentTime); });
     for (auto key = keys.rbegin(); key != keys.rend(); ++key)
         SendInput([&] {
@@ -307,7 +346,7 @@ void XConnection::ClickInTurn(const std::vector<Point>& places) {
     const int screen = DefaultScreen(display);
     for (const Point& place : places) {
         XTestFakeMotionEvent(display, screen, place.x, place.y, CurrentTime);
-        XTestFakeButtonEvent(display, Button1, True, CurrentTime);
+        PressButton(Button1);
         XTestFakeButtonEvent(display, Button1, False, CurrentTime);
         XSync(display, False);
         // Clicks stamped with the same millisecond of the server's clock are not all taken as
@@ -316,18 +355,26 @@ void XConnection::ClickInTurn(const std::vector<Point>& places) {
     }
 }
 
+void XConnection::DoubleClick(Point place) {
+    XTestFakeMotionEvent(display, DefaultScreen(display), place.x, place.y, CurrentTime);
+    XTestFakeButtonEvent(display, Button1, True, ServerStep);
+    XTestFakeButtonEvent(display, Button1, False, ServerStep);
+    XTestFakeButtonEvent(display, Button1, True, ServerStep);
+    XTestFakeButtonEvent(display, Button1, False, ServerStep);
+    AwaitWindowManager();
+    XSync(display, False);
+}
+
 void XConnection::DoubleClickAroundKey(Point place, KeySymbol key) {
-    // Each event waits this long on the server's clock after the one before it: events of
-    // one millisecond are not all taken, and a loaded server runs its timers late.
-    constexpr unsigned long Step = 20;
     const unsigned int code = XKeysymToKeycode(display, key);
     XTestFakeMotionEvent(display, DefaultScreen(display), place.x, place.y, CurrentTime);
-    XTestFakeButtonEvent(display, Button1, True, Step);
-    XTestFakeButtonEvent(display, Button1, False, Step);
-    XTestFakeKeyEvent(display, code, True, Step);
-    XTestFakeKeyEvent(display, code, False, Step);
-    XTestFakeButtonEvent(display, Button1, True, Step);
-    XTestFakeButtonEvent(display, Button1, False, Step);
+    XTestFakeButtonEvent(display, Button1, True, ServerStep);
+    XTestFakeButtonEvent(display, Button1, False, ServerStep);
+    XTestFakeKeyEvent(display, code, True, ServerStep);
+    XTestFakeKeyEvent(display, code, False, ServerStep);
+    XTestFakeButtonEvent(display, Button1, True, ServerStep);
+    XTestFakeButtonEvent(display, Button1, False, ServerStep);
+    AwaitWindowManager();
     XSync(display, False);
 }
 
@@ -430,7 +477,7 @@ bool XConnection::OfferClipboardDuring(const std::string& text,
 
 void XConnection::RightClick(int x, int y) {
     MovePointer(x, y);
-    SendInput([&] { XTestFakeButtonEvent(display, Button3, True, CurrentTime); });
+    SendInput([&] { PressButton(Button3); });
     SendInput([&] { XTestFakeButtonEvent(display, Button3, False, CurrentTime); });
 }
 

@@ -81,8 +81,13 @@ class XConnection {
     // Presses the left button at one place and releases it at another.
     void PressAndReleaseAt(const Point& press, const Point& release);
     // Clicks at each place in turn, much faster than Click, and returns once the server has
-    // all of the input. Places a few pixels apart make no double clicks.
+    // all of the input. Places a few pixels apart make no double clicks. Like every click here,
+    // each waits until the window manager has passed the press before it on, as a hand waits
+    // for the desktop to take a click, so two clicks at one place need not be a double click.
     void ClickInTurn(const std::vector<Point>& places);
+    // Clicks twice at a place, the two clicks timed by the server within a few of its
+    // milliseconds, however slowly this program runs: a double click.
+    void DoubleClick(Point place);
     // Clicks twice at a place with `key` pressed and released between the two clicks, the whole
     // timed by the server within a few of its milliseconds, however slowly this program runs:
     // a double click with a key in its middle.
@@ -103,11 +108,22 @@ class XConnection {
   private:
     unsigned long Atom(const char* name);
     void SendInput(const std::function<void()>& fake);
+    // Presses the button where the pointer is and returns once the window manager has passed the
+    // press on (see AwaitWindowManager).
+    void PressButton(unsigned int button);
+    // Waits until the window manager, if there is one, has handled all input given so far. A
+    // window manager that focuses and raises a window on a press in it holds the pointer still
+    // from the press until it has passed the press on; input given meanwhile waits in the
+    // server, and on a busy machine such presses reached the program at a later place of the
+    // pointer, or not at all. A hand waits to see its click taken; so do the tests.
+    void AwaitWindowManager();
     std::vector<unsigned long> NumberProperty(WindowId window, const char* name);
 
     _XDisplay* display = nullptr;
     WindowId clipboardRequestor = 0;
     WindowId clipboardOwner = 0;
+    // Never shown; the window manager answers each request for its frame extents on it.
+    WindowId windowManagerAsker = 0;
     int selectionTaken = 0;  // the event type announcing a new owner of a selection
 };
 

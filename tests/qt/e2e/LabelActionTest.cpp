@@ -39,7 +39,7 @@ TEST(LabelPress, ADoubleClickRunsTheActionOnce) {
     };
 
     const Point onExplanation = onScreen(Explanation.x + 20, Explanation.y + 20);
-    lingxi.X().ClickInTurn({onExplanation, onExplanation});
+    lingxi.X().DoubleClick(onExplanation);
     // The program takes input in order and waits for each program it starts to end: once the
     // hidden message shows, every address the double click opened is written down.
     ASSERT_TRUE(ShowHiddenMessage(lingxi, clean));
