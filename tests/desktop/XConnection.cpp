@@ -62,6 +62,8 @@ XConnection::XConnection(const std::string& displayName) {
     windowManagerAsker =
         XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
     XSelectInput(display, windowManagerAsker, PropertyChangeMask);
+    serverClock = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    XSelectInput(display, serverClock, PropertyChangeMask);
     int fixesEvents = 0;
     int fixesErrors = 0;
     if (!XFixesQueryExtension(display, &fixesEvents, &fixesErrors))
@@ -110,6 +112,35 @@ std::vector<WindowId> XConnection::ShownTopWindows() {
     for (WindowId window : TopWindows())
         if (IsShown(window)) shown.push_back(window);
     return shown;
+}
+
+bool XConnection::KeyboardGrabbedByAnother() {
+    // Asked with a time an hour ahead of the server's clock, the grab is refused for that time
+    // if nobody holds the keyboard, so the question never takes the keyboard for a moment from
+    // a program about to grab it; the grab of another is reported first.
+    constexpr unsigned long Hour = 3'600'000;
+    const std::optional<unsigned long> now = ServerTime();
+    if (!now) return false;
+    const int result = XGrabKeyboard(display, DefaultRootWindow(display), False, GrabModeAsync,
+                                     GrabModeAsync, *now + Hour);
+    if (result == GrabSuccess) XUngrabKeyboard(display, CurrentTime);
+    XSync(display, False);
+    return result == AlreadyGrabbed;
+}
+
+std::optional<unsigned long> XConnection::ServerTime() {
+    // The time of a property's change, made now on a window of our own.
+    const ::Atom clock = Atom("LINGXI_E2E_CLOCK");
+    XChangeProperty(display, serverClock, clock, Atom("INTEGER"), 32, PropModeAppend, nullptr, 0);
+    XFlush(display);
+    XEvent event{};
+    const bool changed = WaitUntil([&] {
+        while (XCheckTypedWindowEvent(display, serverClock, PropertyNotify, &event) != 0)
+            if (event.xproperty.atom == clock) return true;
+        return false;
+    });
+    if (!changed) return std::nullopt;
+    return event.xproperty.time;
 }
 
 std::vector<WindowId> XConnection::Clients() {

@@ -70,6 +70,9 @@ class XConnection {
     // the keyboard. Asking leaves the keyboard alone, where a grab of our own could take it from
     // a menu about to open.
     std::vector<WindowId> ShownTopWindows();
+    // Whether some other client holds the keyboard grabbed, as a window manager's menu does
+    // from the moment it is shown until it closes. Asking never takes the keyboard.
+    bool KeyboardGrabbedByAnother();
 
     Picture Grab(const Rect& onScreen);
 
@@ -118,12 +121,16 @@ class XConnection {
     // pointer, or not at all. A hand waits to see its click taken; so do the tests.
     void AwaitWindowManager();
     std::vector<unsigned long> NumberProperty(WindowId window, const char* name);
+    // The X server's clock now, in its milliseconds; nothing if it did not answer in time.
+    std::optional<unsigned long> ServerTime();
 
     _XDisplay* display = nullptr;
     WindowId clipboardRequestor = 0;
     WindowId clipboardOwner = 0;
     // Never shown; the window manager answers each request for its frame extents on it.
     WindowId windowManagerAsker = 0;
+    // Never shown; changes of its property tell the server's time.
+    WindowId serverClock = 0;
     int selectionTaken = 0;  // the event type announcing a new owner of a selection
 };
 

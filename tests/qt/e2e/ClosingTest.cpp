@@ -2,6 +2,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "ClosingWays.h"
@@ -33,13 +34,24 @@ INSTANTIATE_TEST_SUITE_P(Ways, Closing,
                                                   button->y + button->height / 2);
                              },
                              [](RunningLingxi& lingxi) {
-                                 // The window manager opens the window menu on Alt+Space, a window
-                                 // of its own that holds the keyboard while it is shown.
+                                 // The window manager opens the window menu on Alt+Space: a window
+                                 // of its own, shown
+                                 // once it holds the keyboard, which it keeps until the menu
+                                 // closes.
                                  const std::vector<WindowId> before = lingxi.X().ShownTopWindows();
                                  lingxi.X().PressKeys({XK_Alt_L, XK_space});
-                                 ASSERT_TRUE(WaitUntil([&] {
-                                     return lingxi.X().ShownTopWindows().size() > before.size();
-                                 })) << "no window menu";
+                                 std::vector<WindowId> after;
+                                 const auto opened = [&] {
+                                     if (lingxi.X().KeyboardGrabbedByAnother()) return true;
+                                     after = lingxi.X().ShownTopWindows();
+                                     return std::ranges::any_of(after, [&](WindowId window) {
+                                         return std::ranges::find(before, window) == before.end();
+                                     });
+                                 };
+                                 ASSERT_TRUE(WaitUntil(opened))
+                                     << "no window menu; shown top windows before "
+                                     << testing::PrintToString(before) << ", after "
+                                     << testing::PrintToString(after);
                              })),
                          [](const testing::TestParamInfo<CloseWay<RunningLingxi>>& info) {
                              return std::string(info.param.name);
