@@ -1,0 +1,25 @@
+#pragma once
+
+// The background picture as a scaled screen should show it, made by the tests themselves from
+// their own decode: smoothly, or stretched by repeated pixels as a program that does not scale
+// it smoothly shows it; and how far the screen is from either, tiled from the client's corner.
+#include "Picture.h"
+
+namespace lingxi::e2e {
+
+// A smooth scaling of the same decode comes within this of the screen in every channel of every
+// pixel; a stretch by repeated pixels does not.
+inline constexpr int PictureTolerance = 4;
+
+// The picture resampled to the given size: bilinear between pixel centres, edges repeated.
+Picture Bilinear(const Picture& source, int width, int height);
+
+// Each pixel repeated or dropped: the stretch a program that does not scale its picture
+// smoothly shows.
+Picture NearestNeighbour(const Picture& source, int width, int height);
+
+// The largest difference of a channel between the screen's `area` and the tile picture laid
+// from the client's top-left corner.
+int LargestDifferenceFromTiles(const Picture& screen, const Rect& area, const Picture& tile);
+
+}  // namespace lingxi::e2e
