@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <system_error>
 #include <utility>
 
@@ -18,13 +19,13 @@ QImage ImageAt(const RgbRows& decoded, Scale scale) {
         scale.IsBase() ? RgbRows{}
                        : ScaledSmoothly(decoded, scale.Of(decoded.width), scale.Of(decoded.height));
     const RgbRows& rows = scale.IsBase() ? decoded : scaled;
-    QImage image(rows.width, rows.height, QImage::Format_RGB32);
+    QImage image(rows.width, rows.height, QImage::Format_RGB888);
     if (image.isNull() || rows.rgb.empty()) return {};
-    const unsigned char* from = rows.rgb.data();
-    for (int y = 0; y < rows.height; ++y) {
-        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < rows.width; ++x, from += 3) to[x] = qRgb(from[0], from[1], from[2]);
-    }
+    // A QImage row is padded to a multiple of four bytes; the rows are not.
+    const std::size_t stride = std::size_t(rows.width) * 3;
+    for (int y = 0; y < rows.height; ++y)
+        std::memcpy(image.scanLine(y), rows.rgb.data() + stride * std::size_t(y), stride);
+    image.convertTo(QImage::Format_RGB32);
     image.setDevicePixelRatio(static_cast<qreal>(scale.Dpi()) / Scale::BaseDpi);
     return image;
 }
