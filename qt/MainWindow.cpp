@@ -20,7 +20,6 @@
 #include "IconReader.h"
 #include "MainWindowAccessible.h"
 #include "Messages.h"
-#include "PictureDecoder.h"
 #include "TransLabel.h"
 
 namespace lingxi {
@@ -72,6 +71,7 @@ MainWindow::MainWindow(std::span<const unsigned char> picture)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setWindowIcon(ReadIcon(ProgramIconData()));
+    background_.Prepare(pictureData_, ScaleOfPixelRatio(devicePixelRatioF()));
     CreateControls();
 }
 
@@ -155,25 +155,21 @@ bool MainWindow::PreprocessInput(QWidget& target, QEvent* event) {
 void MainWindow::paintEvent(QPaintEvent* event) {
     const QRect box = event->region().boundingRect();
     if (box.isEmpty()) return;
-    if (!picture_) {
-        // A picture that does not decode is tried again at the next paint.
-        if (std::optional<QImage> image = DecodeJpeg(pictureData_)) {
-            picture_ = QPixmap::fromImage(*image);
-            ++pictureDecodes_;
-        }
-    }
+    const qreal ratio = devicePixelRatioF();
+    const QPixmap* picture = background_.At(pictureData_, ScaleOfPixelRatio(ratio));
     QPainter painter(this);
-    if (!picture_) {
+    if (picture == nullptr) {
         painter.fillRect(box, palette().color(QPalette::Button));
         return;
     }
-    // On a scaled screen the picture is enlarged; smoothly, rather than in blocks of pixels.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // Tiled from the top-left corner; only the tiles that meet the area are drawn.
-    const QSize tile = picture_->size();
-    for (int y = 0; y < height(); y += tile.height()) {
-        for (int x = 0; x < width(); x += tile.width()) {
-            if (QRect(QPoint(x, y), tile).intersects(box)) painter.drawPixmap(x, y, *picture_);
+    // Tiled from the top-left corner in the picture's scaled size, counted in the screen's own
+    // pixels, so each tile is copied pixel for pixel; only the tiles that meet the area are drawn.
+    const QSize tile = picture->size();
+    const QRectF area(box);
+    for (int y = 0; y < height() * ratio; y += tile.height()) {
+        for (int x = 0; x < width() * ratio; x += tile.width()) {
+            const QRectF placed(x / ratio, y / ratio, tile.width() / ratio, tile.height() / ratio);
+            if (placed.intersects(area)) painter.drawPixmap(placed.topLeft(), *picture);
         }
     }
 }

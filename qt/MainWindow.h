@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QPixmap>
 #include <QWidget>
-#include <optional>
 #include <span>
+
+#include "ScaledBackground.h"
 
 class QEvent;
 
@@ -19,8 +19,8 @@ class TransLabel;
 // filter that start-up installs.
 class MainWindow final : public QWidget {
   public:
-    // The picture is JPEG data, decoded at the first paint; data that does not decode leaves
-    // the window in the face colour.
+    // The picture is JPEG data, decoded and scaled while the window is made; data that does not
+    // decode leaves the window in the face colour.
     explicit MainWindow(std::span<const unsigned char> picture);
     ~MainWindow() override;
 
@@ -40,7 +40,7 @@ class MainWindow final : public QWidget {
     TransLabel& Verdict() const { return *verdict_; }
 
     // How often the picture has been decoded successfully: at most once a window lifetime.
-    int PictureDecodes() const { return pictureDecodes_; }
+    int PictureDecodes() const { return background_.Decodes(); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -49,8 +49,7 @@ class MainWindow final : public QWidget {
     void CreateControls();
 
     std::span<const unsigned char> pictureData_;
-    std::optional<QPixmap> picture_;
-    int pictureDecodes_ = 0;
+    ScaledBackground background_;
 
     EditBox* inFavour_ = nullptr;
     EditBox* against_ = nullptr;

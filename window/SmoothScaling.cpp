@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace lingxi {
@@ -30,6 +32,88 @@ std::vector<Tap> Taps(int sourceLength, int targetLength) {
     return taps;
 }
 
+// The blends below run over whole rows in blocks of this many levels, a length the compiler can
+// turn into vector instructions; the rest of a row goes one level at a time.
+constexpr std::size_t Block = 16;
+
+unsigned char Mix(int first, int second, int weight) {
+    return static_cast<unsigned char>((first * (256 - weight) + second * weight + 128) >> 8);
+}
+
+// out[i] = first[i] and second[i] blended by one weight.
+void BlendRows(const unsigned char* __restrict first, const unsigned char* __restrict second,
+               int weight, unsigned char* __restrict out, std::size_t length) {
+    std::size_t i = 0;
+    for (; i + Block <= length; i += Block)
+        for (std::size_t k = i; k < i + Block; ++k) out[k] = Mix(first[k], second[k], weight);
+    for (; i < length; ++i) out[i] = Mix(first[i], second[i], weight);
+}
+
+// out[i] = first[i] and second[i] blended by weights[i].
+void BlendRows(const unsigned char* __restrict first, const unsigned char* __restrict second,
+               const std::uint16_t* __restrict weights, unsigned char* __restrict out,
+               std::size_t length) {
+    std::size_t i = 0;
+    for (; i + Block <= length; i += Block)
+        for (std::size_t k = i; k < i + Block; ++k) out[k] = Mix(first[k], second[k], weights[k]);
+    for (; i < length; ++i) out[i] = Mix(first[i], second[i], weights[i]);
+}
+
+// Source rows blended across to the target width. The pixels each target pixel blends are first
+// gathered into two rows, so that the blend itself runs straight along them.
+class RowsAcross {
+  public:
+    RowsAcross(const RgbRows& picture, int width) : picture_(picture), length_(width * 3u) {
+        const std::vector<Tap> taps = Taps(picture.width, width);
+        for (const Tap& tap : taps) {
+            firstAt_.push_back(std::size_t(tap.first) * 3);
+            secondAt_.push_back(std::size_t(tap.second) * 3);
+            weights_.insert(weights_.end(), 3, static_cast<std::uint16_t>(tap.weight));
+        }
+        firsts_.resize(length_);
+        seconds_.resize(length_);
+    }
+
+    std::size_t Length() const { return length_; }
+
+    void Blend(int row, unsigned char* out) {
+        const unsigned char* source =
+            picture_.rgb.data() + std::size_t(row) * std::size_t(picture_.width) * 3;
+        // Each from local copies: a store through a byte pointer could otherwise change them.
+        unsigned char* first = firsts_.data();
+        unsigned char* second = seconds_.data();
+        const std::size_t* firstAt = firstAt_.data();
+        const std::size_t* secondAt = secondAt_.data();
+        const std::size_t pixels = firstAt_.size();
+        for (std::size_t i = 0; i < pixels; ++i, first += 3, second += 3) {
+            const unsigned char* from = source + firstAt[i];
+            first[0] = from[0];
+            first[1] = from[1];
+            first[2] = from[2];
+            from = source + secondAt[i];
+            second[0] = from[0];
+            second[1] = from[1];
+            second[2] = from[2];
+        }
+        BlendRows(firsts_.data(), seconds_.data(), weights_.data(), out, length_);
+    }
+
+  private:
+    const RgbRows& picture_;
+    std::size_t length_;
+    std::vector<std::size_t> firstAt_;
+    std::vector<std::size_t> secondAt_;
+    std::vector<std::uint16_t> weights_;
+    std::vector<unsigned char> firsts_;
+    std::vector<unsigned char> seconds_;
+};
+
+// A source row blended across, and which row it is.
+struct BlendedRow {
+    int row = -1;
+    std::vector<unsigned char> levels;
+};
+
 }  // namespace
 
 RgbRows ScaledSmoothly(const RgbRows& picture, int width, int height) {
@@ -38,25 +122,34 @@ RgbRows ScaledSmoothly(const RgbRows& picture, int width, int height) {
     if (picture.width <= 0 || picture.height <= 0 || picture.rgb.size() < needed || width <= 0 ||
         height <= 0)
         return {};
-    const std::vector<Tap> across = Taps(picture.width, width);
-    const std::vector<Tap> down = Taps(picture.height, height);
-    RgbRows scaled{width, height, std::vector<unsigned char>(std::size_t(width) * height * 3)};
-    const auto sample = [&](int x, int y, int channel) {
-        return int(picture.rgb[(std::size_t(y) * picture.width + x) * 3 + channel]);
-    };
+    RowsAcross across(picture, width);
+    const std::size_t length = across.Length();
+    RgbRows scaled{width, height, std::vector<unsigned char>(length * height)};
+    // Across first, then down. The target rows take their source rows in order, so the two rows
+    // blended across last serve the next target row too: each source row is blended across
+    // once, not once for every target row it reaches.
+    BlendedRow upper{-1, std::vector<unsigned char>(length)};
+    BlendedRow lower{-1, std::vector<unsigned char>(length)};
     unsigned char* out = scaled.rgb.data();
-    for (const Tap& row : down) {
-        for (const Tap& column : across) {
-            for (int channel = 0; channel < 3; ++channel) {
-                const int top = sample(column.first, row.first, channel) * (256 - column.weight) +
-                                sample(column.second, row.first, channel) * column.weight;
-                const int bottom =
-                    sample(column.first, row.second, channel) * (256 - column.weight) +
-                    sample(column.second, row.second, channel) * column.weight;
-                const int blended = top * (256 - row.weight) + bottom * row.weight;
-                *out++ = static_cast<unsigned char>((blended + (1 << 15)) >> 16);
+    for (const Tap& row : Taps(picture.height, height)) {
+        if (upper.row != row.first) {
+            if (lower.row == row.first) {
+                std::swap(upper, lower);
+            } else {
+                across.Blend(row.first, upper.levels.data());
+                upper.row = row.first;
             }
         }
+        const unsigned char* bottom = upper.levels.data();
+        if (row.second != upper.row) {
+            if (lower.row != row.second) {
+                across.Blend(row.second, lower.levels.data());
+                lower.row = row.second;
+            }
+            bottom = lower.levels.data();
+        }
+        BlendRows(upper.levels.data(), bottom, row.weight, out, length);
+        out += length;
     }
     return scaled;
 }

@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
@@ -43,11 +46,32 @@ struct ImageDeleter {
     void operator()(XImage* image) const { XDestroyImage(image); }
 };
 
-std::uint8_t Channel(unsigned long pixel, unsigned long mask) {
-    if (mask == 0) return 0;
-    const unsigned long value = (pixel & mask) >> std::countr_zero(mask);
-    const unsigned long maximum = mask >> std::countr_zero(mask);
-    return static_cast<std::uint8_t>(value * 255 / maximum);
+// Where one colour channel lies in a pixel value, worked out once for a whole image.
+class ChannelLayout {
+  public:
+    explicit ChannelLayout(unsigned long mask)
+        : mask_(mask), shift_(mask == 0 ? 0 : std::countr_zero(mask)), maximum_(mask >> shift_) {}
+
+    std::uint8_t Of(unsigned long pixel) const {
+        if (maximum_ == 0) return 0;
+        const unsigned long value = (pixel & mask_) >> shift_;
+        return static_cast<std::uint8_t>(maximum_ == 255 ? value : value * 255 / maximum_);
+    }
+
+  private:
+    unsigned long mask_;
+    int shift_;
+    unsigned long maximum_;
+};
+
+// Whether the image holds what a server on the same machine gives: 8-bit red, green and blue in
+// 32-bit pixels in this machine's byte order. Such pixels are read straight from the rows: the
+// benchmarks read the screen while the programs they time are starting, and should take as
+// little of the machine as they can.
+bool IsPlainTrueColour(const XImage& image) {
+    constexpr int NativeOrder = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+    return image.bits_per_pixel == 32 && image.byte_order == NativeOrder &&
+           image.red_mask == 0xFF0000 && image.green_mask == 0xFF00 && image.blue_mask == 0xFF;
 }
 
 }  // namespace
@@ -292,14 +316,26 @@ Picture XConnection::Grab(const Rect& onScreen) {
                   static_cast<unsigned>(onScreen.width), static_cast<unsigned>(onScreen.height),
                   AllPlanes, ZPixmap));
     if (image == nullptr) throw std::runtime_error("cannot read the screen there");
-    std::vector<Rgb> pixels;
-    pixels.reserve(static_cast<std::size_t>(onScreen.width * onScreen.height));
-    for (int y = 0; y < onScreen.height; ++y)
-        for (int x = 0; x < onScreen.width; ++x) {
-            const unsigned long pixel = XGetPixel(image.get(), x, y);
-            pixels.push_back({Channel(pixel, image->red_mask), Channel(pixel, image->green_mask),
-                              Channel(pixel, image->blue_mask)});
+    std::vector<Rgb> pixels(std::size_t(onScreen.width) * std::size_t(onScreen.height));
+    Rgb* to = pixels.data();
+    if (IsPlainTrueColour(*image)) {
+        for (int y = 0; y < onScreen.height; ++y) {
+            const char* row = image->data + std::ptrdiff_t(y) * image->bytes_per_line;
+            for (int x = 0; x < onScreen.width; ++x, ++to) {
+                std::uint32_t pixel = 0;
+                std::memcpy(&pixel, row + std::ptrdiff_t(x) * 4, sizeof pixel);
+                *to = {static_cast<std::uint8_t>(pixel >> 16),
+                       static_cast<std::uint8_t>(pixel >> 8), static_cast<std::uint8_t>(pixel)};
+            }
         }
+    } else {
+        const ChannelLayout red(image->red_mask), green(image->green_mask), blue(image->blue_mask);
+        for (int y = 0; y < onScreen.height; ++y)
+            for (int x = 0; x < onScreen.width; ++x, ++to) {
+                const unsigned long pixel = XGetPixel(image.get(), x, y);
+                *to = {red.Of(pixel), green.Of(pixel), blue.Of(pixel)};
+            }
+    }
     return Picture(onScreen.width, onScreen.height, std::move(pixels));
 }
 

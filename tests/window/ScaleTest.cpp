@@ -1,6 +1,12 @@
 // The scaling rule both window layers read, and the smooth scaling of the background picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdlib>
+#include <random>
+#include <tuple>
 #include <vector>
 
 #include "ControlLayout.h"
@@ -60,6 +66,49 @@ TEST(SmoothScaling, KeepsAPlainPictureAndItsSizeWhenNotScaled) {
     EXPECT_EQ(ScaledSmoothly(plain, 5, 7).rgb, std::vector<unsigned char>(5 * 7 * 3, 90));
     const RgbRows picture = Grey(3, 1, {10, 20, 30});
     EXPECT_EQ(ScaledSmoothly(picture, 3, 1).rgb, picture.rgb);
+}
+
+// The test's own bilinear blend between pixel centres, edges repeated, in exact arithmetic.
+unsigned char Bilinear(const RgbRows& picture, int width, int height, int x, int y, int channel) {
+    const auto along = [](int i, int from, int to) {
+        const double at = std::clamp((i + 0.5) * from / to - 0.5, 0.0, from - 1.0);
+        const int first = static_cast<int>(at);
+        return std::tuple{first, std::min(first + 1, from - 1), at - first};
+    };
+    const auto [left, right, across] = along(x, picture.width, width);
+    const auto [top, bottom, down] = along(y, picture.height, height);
+    const auto level = [&](int column, int row) {
+        return double(picture.rgb[(std::size_t(row) * picture.width + column) * 3 + channel]);
+    };
+    const double upper = level(left, top) * (1 - across) + level(right, top) * across;
+    const double lower = level(left, bottom) * (1 - across) + level(right, bottom) * across;
+    return static_cast<unsigned char>(std::lround(upper * (1 - down) + lower * down));
+}
+
+TEST(SmoothScaling, EveryPixelIsTheBilinearBlendOfItsFourNeighbours) {
+    // A picture of noise, so that a pixel blended from the wrong rows or columns shows; enlarged
+    // and reduced by whole and broken factors, in each direction on its own.
+    std::mt19937 noise(16);
+    RgbRows picture{13, 11, std::vector<unsigned char>(13 * 11 * 3)};
+    for (unsigned char& level : picture.rgb) level = static_cast<unsigned char>(noise());
+    const struct {
+        int width;
+        int height;
+    } sizes[] = {{26, 22}, {20, 17}, {13, 30}, {40, 11}, {7, 5}, {19, 4}};
+    for (const auto& [width, height] : sizes) {
+        const RgbRows scaled = ScaledSmoothly(picture, width, height);
+        ASSERT_EQ(scaled.rgb.size(), std::size_t(width) * height * 3);
+        int largest = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                for (int channel = 0; channel < 3; ++channel) {
+                    const int got = scaled.rgb[(std::size_t(y) * width + x) * 3 + channel];
+                    largest = std::max(
+                        largest, std::abs(got - Bilinear(picture, width, height, x, y, channel)));
+                }
+        // Each direction rounds to a whole level once.
+        EXPECT_LE(largest, 1) << width << " x " << height;
+    }
 }
 
 TEST(SmoothScaling, GivesNothingForNoPictureOrNoSize) {

@@ -85,7 +85,9 @@ TEST(HighDpi, AtScaleTwoTheWindowIsTheWindowAtScaleOneDoubled) {
 
     // The button and the picture beneath the labels look as they do unscaled, at twice the
     // size, drawn at the screen's own resolution: the picture smoothly, and neither in squares
-    // of repeated pixels.
+    // of repeated pixels. Where the picture is plain a smooth doubling leaves squares of four
+    // equal pixels too: the tests' own bilinear doubling of their own decode mixes 29 % of the
+    // squares of that band, the scaling rule's 26 %; a stretch mixes none.
     const Rect pictureAlone{0, 2 * 80, two.Width(), 2 * 24};  // between the boxes and the labels
     const struct {
         const char* what;
@@ -94,7 +96,7 @@ TEST(HighDpi, AtScaleTwoTheWindowIsTheWindowAtScaleOneDoubled) {
         double fewestMixed;
     } areas[] = {
         {"button", Doubled(AskButton), 14, 0.1},
-        {"picture", pictureAlone, 6, 0.3},
+        {"picture", pictureAlone, 6, 0.2},
     };
     for (const auto& [what, area, mostDifference, fewestMixed] : areas) {
         EXPECT_LE(MeanDifference(two, one, area), mostDifference) << what;

@@ -1,16 +1,19 @@
 // The Linux program at the toolkit's scale 1.5 and 2, held to the same client size and control
-// places as the Windows program at 144 and 192 DPI (tests/win32/e2e/ScalingTest.cpp): each length
-// of the window at scale one multiplied and rounded by the rule of ScaledLayout.h. With
-// LINGXI_SCREENSHOT_150=<file> in the environment, the window at scale 1.5 with its frame is saved
-// there after a reading, for the README.
+// places and background as the Windows program at 144 and 192 DPI
+// (tests/win32/e2e/ScalingTest.cpp): each length of the window at scale one multiplied and rounded
+// by the rule of ScaledLayout.h. With LINGXI_SCREENSHOT_150=<file> in the environment, the window
+// at scale 1.5 with its frame is saved there after a reading, for the README.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
+#include "JpegDecode.h"
 #include "RunningLingxi.h"
 #include "ScaledLayout.h"
+#include "ScaledPicture.h"
 #include "Waiting.h"
 
 namespace lingxi::e2e {
@@ -53,6 +56,28 @@ TEST_P(Scaling, TheWindowIsTheWindowsProgramsAtTheSameScale) {
         // Just outside: the strip beyond the right edge and the row below.
         EXPECT_FALSE(Holds(shown, {place.x + place.width, 0, 1, place.height}, back)) << factor;
         EXPECT_FALSE(Holds(shown, {place.x, place.y + place.height, place.width, 1}, back))
+            << factor;
+    }
+
+    // The picture between the boxes and the explanation, and below the explanation where the
+    // verdict area is still empty, is the test's own decode scaled smoothly and tiled in scaled
+    // units, as on Windows; the tolerance tells it from a stretch by repeated pixels.
+    const std::optional<Picture> decoded =
+        DecodeJpegFile(std::filesystem::path(LINGXI_ASSET_DIR) / "background.jpg");
+    ASSERT_TRUE(decoded.has_value());
+    const int tileWidth = ScaledLength(PictureWidth, dpi);
+    const int tileHeight = ScaledLength(PictureHeight, dpi);
+    const Picture smoothTiles = Bilinear(*decoded, tileWidth, tileHeight);
+    const Picture stretchedTiles = NearestNeighbour(*decoded, tileWidth, tileHeight);
+    const int clientWidth = lingxi.Client().width;
+    const int belowExplanation = ScaledLength(Verdict.y, dpi);
+    for (const Rect& pictureAlone :
+         {Rect{0, ScaledLength(80, dpi), clientWidth, ScaledLength(24, dpi)},
+          Rect{0, belowExplanation, clientWidth, lingxi.Client().height - belowExplanation}}) {
+        EXPECT_LE(LargestDifferenceFromTiles(shown, pictureAlone, smoothTiles), PictureTolerance)
+            << factor << ": rows " << pictureAlone.y << " to "
+            << pictureAlone.y + pictureAlone.height;
+        EXPECT_GT(LargestDifferenceFromTiles(shown, pictureAlone, stretchedTiles), PictureTolerance)
             << factor;
     }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace lingxi::e2e {
 

@@ -1,7 +1,9 @@
 #pragma once
 
-// The window's pixels as the tests of the Windows program at other resolutions read them: the
-// lines of a text over the background, and the background picture scaled smoothly or stretched.
+// The window's pixels as the tests of both programs at other scales read them: the lines of a
+// text over the background, and the background picture as a scaled screen should show it, made
+// by the tests themselves from their own decode: smoothly, or stretched by repeated pixels as a
+// program that does not scale it smoothly shows it.
 #include <utility>
 #include <vector>
 
