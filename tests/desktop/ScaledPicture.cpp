@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "ScaledLayout.h"
+
 namespace lingxi::e2e {
 
 std::vector<std::pair<int, int>> InkLines(const Picture& picture, const Rect& area,
@@ -60,6 +62,12 @@ Picture NearestNeighbour(const Picture& source, int width, int height) {
         for (int x = 0; x < width; ++x)
             pixels.push_back(source.At(x * source.Width() / width, y * source.Height() / height));
     return Picture(width, height, std::move(pixels));
+}
+
+ScaledTiles TilesAt(const Picture& decoded, int dpi) {
+    const int width = ScaledLength(PictureWidth, dpi);
+    const int height = ScaledLength(PictureHeight, dpi);
+    return {Bilinear(decoded, width, height), NearestNeighbour(decoded, width, height)};
 }
 
 int LargestDifferenceFromTiles(const Picture& screen, const Rect& area, const Picture& tile) {

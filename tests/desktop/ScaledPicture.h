@@ -29,6 +29,14 @@ Picture Bilinear(const Picture& source, int width, int height);
 // smoothly shows.
 Picture NearestNeighbour(const Picture& source, int width, int height);
 
+// The background picture's tile at a resolution, made from the tests' own decode: scaled
+// smoothly, as the screen should show it, and stretched by repeated pixels, as it must not.
+struct ScaledTiles {
+    Picture smooth;
+    Picture stretched;
+};
+ScaledTiles TilesAt(const Picture& decoded, int dpi);
+
 // The largest difference of a channel between the screen's `area` and the tile picture laid
 // from the client's top-left corner.
 int LargestDifferenceFromTiles(const Picture& screen, const Rect& area, const Picture& tile);

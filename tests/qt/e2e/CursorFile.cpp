@@ -4,16 +4,11 @@
 #include <iterator>
 #include <vector>
 
+#include "LittleEndian.h"
+
 namespace lingxi::e2e {
 
 namespace {
-
-std::uint32_t LittleEndian(const std::vector<unsigned char>& bytes, std::size_t at, int size) {
-    std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = value << 8 | bytes[at + static_cast<std::size_t>(i)];
-    return value;
-}
 
 // A channel scaled by the alpha, with the usual fast division by 255 that graphics code uses
 // (it rounds a few values that lie just above a half downwards, 231.502 to 231).

@@ -65,10 +65,7 @@ TEST_P(Scaling, TheWindowIsTheWindowsProgramsAtTheSameScale) {
     const std::optional<Picture> decoded =
         DecodeJpegFile(std::filesystem::path(LINGXI_ASSET_DIR) / "background.jpg");
     ASSERT_TRUE(decoded.has_value());
-    const int tileWidth = ScaledLength(PictureWidth, dpi);
-    const int tileHeight = ScaledLength(PictureHeight, dpi);
-    const Picture smoothTiles = Bilinear(*decoded, tileWidth, tileHeight);
-    const Picture stretchedTiles = NearestNeighbour(*decoded, tileWidth, tileHeight);
+    const auto [smoothTiles, stretchedTiles] = TilesAt(*decoded, dpi);
     const int clientWidth = lingxi.Client().width;
     const int belowExplanation = ScaledLength(Verdict.y, dpi);
     for (const Rect& pictureAlone :

@@ -3,16 +3,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "LittleEndian.h"
+
 namespace lingxi::e2e {
 
 namespace {
-
-std::uint32_t LittleEndian(const std::vector<unsigned char>& bytes, std::size_t at, int size) {
-    std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = value << 8 | bytes[at + static_cast<std::size_t>(i)];
-    return value;
-}
 
 // Rows of a bitmap are stored bottom row first, each padded to a multiple of 4 bytes.
 std::size_t RowBytes(int width, int bitsPerPixel) {

@@ -267,8 +267,7 @@ TEST_P(ResolutionChange, TheIconsAndTheLayoutFollowTheScreen) {
     ASSERT_EQ(listed->client.height, clientHeight);
     const std::optional<Picture> decoded = DecodeJpegFile(Assets / "background.jpg");
     ASSERT_TRUE(decoded.has_value());
-    const Picture smoothTiles =
-        Bilinear(*decoded, ScaledLength(PictureWidth, dpi), ScaledLength(PictureHeight, dpi));
+    const Picture smoothTiles = TilesAt(*decoded, dpi).smooth;
     const int edge = ScaledLength(2, dpi);
     const Rect firstBox = Inset(ScaledRect(FirstBox, dpi), edge);
     const Rect secondBox = Inset(ScaledRect(SecondBox, dpi), edge);

@@ -77,10 +77,7 @@ TEST_P(Scaling, TheWindowFollowsTheScreensResolution) {
     const std::optional<Picture> decoded =
         DecodeJpegFile(std::filesystem::path(LINGXI_ASSET_DIR) / "background.jpg");
     ASSERT_TRUE(decoded.has_value());
-    const int tileWidth = ScaledLength(PictureWidth, dpi);
-    const int tileHeight = ScaledLength(PictureHeight, dpi);
-    const Picture smoothTiles = Bilinear(*decoded, tileWidth, tileHeight);
-    const Picture stretchedTiles = NearestNeighbour(*decoded, tileWidth, tileHeight);
+    const auto [smoothTiles, stretchedTiles] = TilesAt(*decoded, dpi);
     const int belowExplanation = ScaledLength(Verdict.y, dpi);
     for (const Rect& pictureAlone :
          {Rect{0, ScaledLength(80, dpi), clientWidth, ScaledLength(24, dpi)},
