@@ -108,18 +108,19 @@ class XConnection {
     // out; false if no program asked for it in time.
     bool OfferClipboardDuring(const std::string& text, const std::function<void()>& paste);
 
-  private:
-    unsigned long Atom(const char* name);
-    void SendInput(const std::function<void()>& fake);
-    // Presses the button where the pointer is and returns once the window manager has passed the
-    // press on (see AwaitWindowManager).
-    void PressButton(unsigned int button);
     // Waits until the window manager, if there is one, has handled all input given so far. A
     // window manager that focuses and raises a window on a press in it holds the pointer still
     // from the press until it has passed the press on; input given meanwhile waits in the
     // server, and on a busy machine such presses reached the program at a later place of the
     // pointer, or not at all. A hand waits to see its click taken; so do the tests.
     void AwaitWindowManager();
+
+  private:
+    unsigned long Atom(const char* name);
+    void SendInput(const std::function<void()>& fake);
+    // Presses the button where the pointer is and returns once the window manager has passed the
+    // press on (see AwaitWindowManager).
+    void PressButton(unsigned int button);
     std::vector<unsigned long> NumberProperty(WindowId window, const char* name);
     // The X server's clock now, in its milliseconds; nothing if it did not answer in time.
     std::optional<unsigned long> ServerTime();
