@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iostream>
 #include <vector>
 
 #include "ClosingWays.h"
@@ -34,6 +35,7 @@ void OpenWindowMenu(RunningLingxi& lingxi) {
         lingxi.X().AwaitWindowManager();
         lingxi.X().PressKeys({XK_Alt_L, XK_space});
         shown = WaitUntil(opened, PressAgainAfter);
+        if (!shown) std::cerr << "Alt+Space opened no window menu; pressed again\n";
     }
     ASSERT_TRUE(shown) << "no window menu; shown top windows before "
                        << testing::PrintToString(before) << ", after "
