@@ -3,7 +3,11 @@
 // Asking for readings on the running program's window and reading back what it shows, as both
 // programs' end-to-end tests do it. A running program offers X(), Grab, ClickCentreOf, CopyTextOf,
 // and Scale and Scaled for its scale factor.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -53,6 +57,46 @@ template <typename RunningProgram>
 ShownReading AskUntilAVerdictShows(RunningProgram& lingxi, const Picture& cleanVerdict) {
     return AskUntil(lingxi, cleanVerdict, 10,
                     [](const ShownReading& shown) { return !shown.IsTie(); });
+}
+
+// The two ways a person asks: a click on the ask button, or Space with the focus on it.
+enum class AskBy { MouseClick, SpaceKey };
+
+inline const char* NameOf(AskBy way) {
+    return way == AskBy::MouseClick ? "MouseClick" : "SpaceKey";
+}
+inline void PrintTo(AskBy way, std::ostream* out) {
+    *out << NameOf(way);
+}
+
+// Each press draws two digits; the verdict follows them: blue when the first is larger, red
+// when the second is, and nothing new on a tie. Asks by `way` until both verdicts were seen, at
+// most 40 times, and checks the last reading; every one before it fitted its digits.
+template <typename RunningProgram>
+void ExpectBothVerdictsAskingBy(RunningProgram& lingxi, AskBy way) {
+    const auto ask = [&](int press) {
+        if (way == AskBy::MouseClick) {
+            lingxi.ClickCentreOf(AskButton);
+            return;
+        }
+        // Reading the boxes back left the focus in a box; Tab brings it back to the button.
+        if (press > 1) lingxi.X().PressKeys({XK_Tab});
+        lingxi.X().PressKeys({XK_space});
+    };
+    bool favourableSeen = false;
+    bool unfavourableSeen = false;
+    const ShownReading last = AskUntil(
+        lingxi, lingxi.Grab(Verdict), 40,
+        [&](const ShownReading& shown) {
+            favourableSeen = favourableSeen || *shown.first > *shown.second;
+            unfavourableSeen = unfavourableSeen || *shown.first < *shown.second;
+            return favourableSeen && unfavourableSeen;
+        },
+        ask);
+    ASSERT_TRUE(IsOneDigit(last.first) && IsOneDigit(last.second)) << last.description;
+    EXPECT_TRUE(last.verdictFits) << last.description;
+    EXPECT_TRUE(favourableSeen) << last.description;
+    EXPECT_TRUE(unfavourableSeen) << last.description;
 }
 
 }  // namespace lingxi::e2e

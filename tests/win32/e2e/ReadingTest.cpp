@@ -9,42 +9,18 @@
 namespace lingxi::e2e {
 namespace {
 
-enum class AskBy { MouseClick, SpaceKey };
-
 class Reading : public testing::TestWithParam<AskBy> {};
 
-// Each press draws two digits; the verdict follows them: blue when the first is larger, red
-// when the second is, and nothing new on a tie. Presses go on until both verdicts were seen.
+// Each press draws two digits and the verdict they call for; presses go on until both verdicts
+// were seen.
 TEST_P(Reading, ShowsTwoDigitsAndTheVerdictTheyCallFor) {
     WineLingxi lingxi;
-    const auto ask = [&](int press) {
-        if (GetParam() == AskBy::MouseClick) {
-            lingxi.ClickCentreOf(AskButton);
-            return;
-        }
-        // Reading the boxes back left the focus in a box; Tab brings it back to the button.
-        if (press > 1) lingxi.X().PressKeys({XK_Tab});
-        lingxi.X().PressKeys({XK_space});
-    };
-    bool favourableSeen = false;
-    bool unfavourableSeen = false;
-    const ShownReading last = AskUntil(
-        lingxi, lingxi.Grab(Verdict), 40,
-        [&](const ShownReading& shown) {
-            favourableSeen = favourableSeen || *shown.first > *shown.second;
-            unfavourableSeen = unfavourableSeen || *shown.first < *shown.second;
-            return favourableSeen && unfavourableSeen;
-        },
-        ask);
-    ASSERT_TRUE(IsOneDigit(last.first) && IsOneDigit(last.second)) << last.description;
-    EXPECT_TRUE(last.verdictFits) << last.description;
-    EXPECT_TRUE(favourableSeen) << last.description;
-    EXPECT_TRUE(unfavourableSeen) << last.description;
+    ExpectBothVerdictsAskingBy(lingxi, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Asking, Reading, testing::Values(AskBy::MouseClick, AskBy::SpaceKey),
                          [](const testing::TestParamInfo<AskBy>& info) {
-                             return info.param == AskBy::MouseClick ? "MouseClick" : "SpaceKey";
+                             return std::string(NameOf(info.param));
                          });
 
 // Enter presses no button: the ask button is no default button, so the boxes stay empty, and
