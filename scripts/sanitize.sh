@@ -9,11 +9,13 @@ build=build/sanitize
 reports=$PWD/$build/reports
 
 # Line tables give every frame of a report its file and line; the full debugging information
-# costs a third more compile time.
+# costs a third more compile time. The first level of optimisation is the one the sanitizers are
+# made for: it keeps the checked programs quick enough, and with the checks in place it compiles
+# in two thirds of the time the second level takes.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINGXI_WERROR=ON \
     -DLINGXI_SANITIZE=ON -DLINGXI_BUILD_BENCHMARKS=OFF \
-    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" >/dev/null
 nice cmake --build "$build" --parallel "$(nproc)" >/dev/null
 
 rm -rf "$reports"
