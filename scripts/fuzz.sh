@@ -47,7 +47,7 @@ nice cmake --build "$build" --parallel "$(nproc)" \
 
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-status=0
+# Runs one reader's fuzzer; prints one line, and the end of its log on a fault.
 run_reader() {
     local reader=$1 dictionary=$2 pictures=$3
     local fuzzer=$build/fuzz/fuzz_$reader corpus=$build/corpus/$reader log=$build/$reader.log
@@ -57,8 +57,7 @@ run_reader() {
     if [[ -e ${regressions[0]} ]] && ! "$fuzzer" "${regressions[@]}" >"$log" 2>&1; then
         echo "fuzz $reader: a regression input fails again"
         tail -n 40 "$log"
-        status=1
-        return
+        return 1
     fi
     if nice "$fuzzer" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
         -dict="fuzz/$dictionary" -print_final_stats=1 \
@@ -70,10 +69,27 @@ run_reader() {
     else
         echo "fuzz $reader: FAULT (input kept in $build/artifacts/)"
         tail -n 60 "$log"
-        status=1
+        return 1
     fi
 }
-run_reader picture_decoder picture_decoder.dict '*.jpg'
-run_reader cursor_reader icon_file.dict '*.cur'
-run_reader icon_reader icon_file.dict '*.ico'
+
+# Each fuzzer runs on one processor: the three run side by side, and their reports are printed
+# whole, one after another.
+readers=(
+    "picture_decoder picture_decoder.dict *.jpg"
+    "cursor_reader icon_file.dict *.cur"
+    "icon_reader icon_file.dict *.ico"
+)
+pids=()
+for reader in "${readers[@]}"; do
+    read -r name dictionary pictures <<<"$reader"
+    run_reader "$name" "$dictionary" "$pictures" >"$build/$name.report" 2>&1 &
+    pids+=($!)
+done
+status=0
+for i in "${!readers[@]}"; do
+    wait "${pids[$i]}" || status=1
+    read -r name _ <<<"${readers[$i]}"
+    cat "$build/$name.report"
+done
 exit "$status"
