@@ -27,6 +27,9 @@ done
 lingxi_install_missing "${LINGXI_BUILD_PACKAGES[@]}" "${LINGXI_TEST_PACKAGES[@]}"
 
 jobs=$(nproc)
+# The end-to-end tests spend most of their time waiting for X servers, Wine and the programs they
+# start: twice as many tests as processors keep the processors busy.
+test_jobs=$((2 * jobs))
 build=build/test
 windows_build=$PWD/build/windows
 
@@ -45,7 +48,7 @@ build_all() {
 stage_linux() {
     build_all "$build" RelWithDebInfo
     cd "$build"
-    ctest --output-on-failure --parallel "$jobs" --label-exclude windows
+    ctest --output-on-failure --parallel "$test_jobs" --label-exclude windows
 }
 
 # The Windows program, cross-built, and its tests under Wine, run from the Linux build: the
@@ -54,7 +57,7 @@ stage_windows() {
     scripts/build-windows.sh "$windows_build"
     build_all "$build" RelWithDebInfo -DLINGXI_WINDOWS_BUILD_DIR="$windows_build"
     cd "$build"
-    ctest --output-on-failure --parallel "$jobs" --label-regex windows
+    ctest --output-on-failure --parallel "$test_jobs" --label-regex windows
 }
 
 # The packager's build of README.md, warnings as errors; the tests' own code is built twice

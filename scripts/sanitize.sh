@@ -29,7 +29,9 @@ export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 # runtimes as dependencies, and the bound on resident memory over long use, which AddressSanitizer
 # breaks by design by keeping freed blocks in quarantine.
 status=0
-(cd "$build" && ctest --output-on-failure --parallel "$(nproc)" \
+# The tests mostly wait for X servers and the programs they start: twice as many as processors
+# keep the processors busy.
+(cd "$build" && ctest --output-on-failure --parallel "$((2 * $(nproc)))" \
     --exclude-regex '^(package_test|LongUse\..*)$') || status=$?
 shopt -s nullglob
 found=("$reports"/report.*)
