@@ -26,6 +26,17 @@ done
 
 lingxi_install_missing "${LINGXI_BUILD_PACKAGES[@]}" "${LINGXI_TEST_PACKAGES[@]}"
 
+# What the windows stage needs on top is installed beside the stages before it, which compile and
+# run without it, so that its download is not waited for; the stage waits for the installation.
+windows_packages=
+windows_packages_log=build/windows-packages.log
+if [[ " ${stages[*]:1} " == *" windows "* ]]; then
+    mkdir -p build
+    (lingxi_add_architecture i386 && lingxi_install_missing "${LINGXI_WINDOWS_PACKAGES[@]}") \
+        </dev/null >"$windows_packages_log" 2>&1 &
+    windows_packages=$!
+fi
+
 jobs=$(nproc)
 # The end-to-end tests spend most of their time waiting for X servers, Wine and the programs they
 # start: twice as many tests as processors keep the processors busy.
@@ -79,6 +90,11 @@ passed=0 failed=0
 for stage in "${stages[@]}"; do
     echo "=== $stage"
     started=$SECONDS
+    if [[ $stage == windows && -n $windows_packages ]]; then
+        # A failed installation is tried again, and reported, by the stage itself.
+        wait "$windows_packages" || true
+        cat "$windows_packages_log"
+    fi
     # A subshell of its own, outside any condition, so that the first failing command ends the
     # stage and nothing else.
     set +e
