@@ -26,12 +26,14 @@ build_instrumented_libjpeg() {
         cat "$deps/fetch.log" >&2
         exit 1
     fi
-    # Through the compiler cache, like every other build: a fresh clone compiles it only once.
+    # Through the compiler cache, like every other build: a fresh clone compiles it only once. Its
+    # build type writes debugging information, for which ccache would key the folder compiled in
+    # as well; left out, a clone in another folder hits too.
     CC=clang CCACHE_BASEDIR=$PWD cmake -S "$source" -B "$deps/libjpeg-build" \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER_LAUNCHER=ccache \
         -DCMAKE_C_FLAGS="$sanitizers -fno-omit-frame-pointer" -DCMAKE_INSTALL_PREFIX="$jpeg" \
         -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_SIMD=OFF >/dev/null
-    CCACHE_BASEDIR=$PWD nice cmake --build "$deps/libjpeg-build" --target jpeg-static \
+    CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 nice cmake --build "$deps/libjpeg-build" --target jpeg-static \
         --parallel "$(nproc)" >/dev/null
     install -D -m 644 "$deps/libjpeg-build/libjpeg.a" "$jpeg/lib/libjpeg.a"
     install -D -m 644 -t "$jpeg/include" "$source/jpeglib.h" "$source/jmorecfg.h" \
