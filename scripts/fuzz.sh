@@ -33,8 +33,8 @@ build_instrumented_libjpeg() {
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER_LAUNCHER=ccache \
         -DCMAKE_C_FLAGS="$sanitizers -fno-omit-frame-pointer" -DCMAKE_INSTALL_PREFIX="$jpeg" \
         -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_SIMD=OFF >/dev/null
-    CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 nice cmake --build "$deps/libjpeg-build" --target jpeg-static \
-        --parallel "$(nproc)" >/dev/null
+    CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 nice cmake --build "$deps/libjpeg-build" \
+        --target jpeg-static --parallel "$(nproc)" >/dev/null
     install -D -m 644 "$deps/libjpeg-build/libjpeg.a" "$jpeg/lib/libjpeg.a"
     install -D -m 644 -t "$jpeg/include" "$source/jpeglib.h" "$source/jmorecfg.h" \
         "$source/jerror.h" "$deps/libjpeg-build/jconfig.h"
