@@ -423,22 +423,22 @@ void XConnection::ClickInTurn(const std::vector<Point>& places) {
 }
 
 void XConnection::DoubleClick(Point place) {
-    XTestFakeMotionEvent(display, DefaultScreen(display), place.x, place.y, CurrentTime);
-    XTestFakeButtonEvent(display, Button1, True, ServerStep);
-    XTestFakeButtonEvent(display, Button1, False, ServerStep);
-    XTestFakeButtonEvent(display, Button1, True, ServerStep);
-    XTestFakeButtonEvent(display, Button1, False, ServerStep);
-    AwaitWindowManager();
-    XSync(display, False);
+    DoubleClickWith(place, std::nullopt);
 }
 
 void XConnection::DoubleClickAroundKey(Point place, KeySymbol key) {
-    const unsigned int code = XKeysymToKeycode(display, key);
+    DoubleClickWith(place, key);
+}
+
+void XConnection::DoubleClickWith(Point place, std::optional<KeySymbol> between) {
     XTestFakeMotionEvent(display, DefaultScreen(display), place.x, place.y, CurrentTime);
     XTestFakeButtonEvent(display, Button1, True, ServerStep);
     XTestFakeButtonEvent(display, Button1, False, ServerStep);
-    XTestFakeKeyEvent(display, code, True, ServerStep);
-    XTestFakeKeyEvent(display, code, False, ServerStep);
+    if (between) {
+        const unsigned int code = XKeysymToKeycode(display, *between);
+        XTestFakeKeyEvent(display, code, True, ServerStep);
+        XTestFakeKeyEvent(display, code, False, ServerStep);
+    }
     XTestFakeButtonEvent(display, Button1, True, ServerStep);
     XTestFakeButtonEvent(display, Button1, False, ServerStep);
     AwaitWindowManager();

@@ -121,6 +121,9 @@ class XConnection {
     // Presses the button where the pointer is and returns once the window manager has passed the
     // press on (see AwaitWindowManager).
     void PressButton(unsigned int button);
+    // Two clicks at a place, with the key pressed and released between them when one is given,
+    // every event timed by the server a few of its milliseconds after the one before.
+    void DoubleClickWith(Point place, std::optional<KeySymbol> between);
     std::vector<unsigned long> NumberProperty(WindowId window, const char* name);
     // The X server's clock now, in its milliseconds; nothing if it did not answer in time.
     std::optional<unsigned long> ServerTime();
