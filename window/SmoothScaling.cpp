@@ -40,23 +40,14 @@ unsigned char Mix(int first, int second, int weight) {
     return static_cast<unsigned char>((first * (256 - weight) + second * weight + 128) >> 8);
 }
 
-// out[i] = first[i] and second[i] blended by one weight.
+// out[i] = first[i] and second[i] blended by weightAt(i).
+template <typename WeightAt>
 void BlendRows(const unsigned char* __restrict first, const unsigned char* __restrict second,
-               int weight, unsigned char* __restrict out, std::size_t length) {
+               WeightAt weightAt, unsigned char* __restrict out, std::size_t length) {
     std::size_t i = 0;
     for (; i + Block <= length; i += Block)
-        for (std::size_t k = i; k < i + Block; ++k) out[k] = Mix(first[k], second[k], weight);
-    for (; i < length; ++i) out[i] = Mix(first[i], second[i], weight);
-}
-
-// out[i] = first[i] and second[i] blended by weights[i].
-void BlendRows(const unsigned char* __restrict first, const unsigned char* __restrict second,
-               const std::uint16_t* __restrict weights, unsigned char* __restrict out,
-               std::size_t length) {
-    std::size_t i = 0;
-    for (; i + Block <= length; i += Block)
-        for (std::size_t k = i; k < i + Block; ++k) out[k] = Mix(first[k], second[k], weights[k]);
-    for (; i < length; ++i) out[i] = Mix(first[i], second[i], weights[i]);
+        for (std::size_t k = i; k < i + Block; ++k) out[k] = Mix(first[k], second[k], weightAt(k));
+    for (; i < length; ++i) out[i] = Mix(first[i], second[i], weightAt(i));
 }
 
 // Source rows blended across to the target width. The pixels each target pixel blends are first
@@ -95,7 +86,9 @@ class RowsAcross {
             second[1] = from[1];
             second[2] = from[2];
         }
-        BlendRows(firsts_.data(), seconds_.data(), weights_.data(), out, length_);
+        BlendRows(
+            firsts_.data(), seconds_.data(),
+            [weights = weights_.data()](std::size_t i) { return weights[i]; }, out, length_);
     }
 
   private:
@@ -148,7 +141,9 @@ RgbRows ScaledSmoothly(const RgbRows& picture, int width, int height) {
             }
             bottom = lower.levels.data();
         }
-        BlendRows(upper.levels.data(), bottom, row.weight, out, length);
+        BlendRows(
+            upper.levels.data(), bottom, [weight = row.weight](std::size_t) { return weight; }, out,
+            length);
         out += length;
     }
     return scaled;
